@@ -1,0 +1,17 @@
+#include "engine/core/Color.h"
+
+#include <charconv>
+
+namespace mirvel {
+
+std::optional<Color> Color::Parse(std::string_view text) {
+    if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9))
+        return std::nullopt;
+    uint32_t value = 0;
+    const char* end = text.data() + text.size();
+    if (std::from_chars(text.data() + 1, end, value, 16).ptr != end)
+        return std::nullopt;
+    return text.size() == 7 ? Rgb(value) : Rgb(value >> 8).WithAlpha((value & 0xFF) / 255.0f);
+}
+
+} // namespace mirvel
