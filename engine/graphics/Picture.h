@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/Math.h"
+#include "engine/core/Result.h"
+
+namespace mirvel {
+
+// Art: an SVG drawing, or a downloaded PNG. It is rasterised once per size, tint and (if it uses one) palette.
+// An SVG may name palette colours as var(--card). Draw in white and greys what is to be tinted.
+class Picture {
+public:
+    using Ref = std::shared_ptr<const Picture>;
+
+    // The same file gives the same picture.
+    static Result<Ref> Load(const std::filesystem::path& file);
+    // By resource name; logs and gives null when that fails.
+    static Ref Named(std::string_view name);
+    static Result<Ref> FromBytes(std::string_view bytes);
+
+    virtual ~Picture() = default;
+    virtual Vec2 size() const = 0;
+};
+
+} // namespace mirvel
