@@ -2,7 +2,7 @@
 
 namespace mirvel {
 
-// The visual themes, saved by number. A member's name is also the name of its palette and of its controller pages.
+// Saved by number. A member's name is also its palette and its page in every "ctrlTheme" controller.
 enum class GameTheme { NORMAL, CHRISTMAS, NIGHT, WASTELAND };
 
 } // namespace mirvel
