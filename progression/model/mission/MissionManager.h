@@ -7,7 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Owner.h"
+#include "engine/loop/Routine.h"
+#include "framework/loading/AssetManager.h"
 #include "progression/model/mission/MissionInfoFactory.h"
 #include "progression/model/mission/MissionModel.h"
 
@@ -38,12 +39,12 @@ public:
     void GoToCompleteMission(const std::string& missionId);
 
 private:
-    void OnMissionDataLoadComplete(const std::string* text);
+    void OnMissionDataLoadComplete(const Asset<TextAsset>& textAsset);
     void InitAllMissionInfo();
-    void InitMissionInfo(const MissionData& mission);
+    std::optional<MissionInfo> InitMissionInfo(const MissionData& mission);
     const AbstractMissionInfoFactory* GetFactory(MissionCheckType checkType);
-    void StartTicks();
-    void CheckDay();
+    Routine CheckDays();
+    Routine CountMinutes();
 
     bool _isInit = false;
     MissionModel& _modelMission = MissionModel::inst();
