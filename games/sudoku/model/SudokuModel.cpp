@@ -35,10 +35,16 @@ std::optional<SudokuPlayRecord> SudokuModel::GetSudokuPlayRecord(int level, int 
     return *record;
 }
 
-void SudokuModel::RmovePlayRecord(int level, int stage) { Prefs::DeleteKey(GetPlayRecordKey(level, stage)); }
+void SudokuModel::RmovePlayRecord(int level, int stage) {
+    Prefs::DeleteKey(GetPlayRecordKey(level, stage));
+}
 
-bool SudokuModel::HasRunGuide() const { return Prefs::GetInt(PrefsDef::SUDOKU_HAS_RUN_GUIDE) == 1; }
+bool SudokuModel::HasRunGuide() const {
+    return Prefs::GetInt(PrefsDef::SUDOKU_HAS_RUN_GUIDE) == 1;
+}
 
-void SudokuModel::SetGuided() { Prefs::SetInt(PrefsDef::SUDOKU_HAS_RUN_GUIDE, 1); }
+void SudokuModel::SetGuided() {
+    Prefs::SetInt(PrefsDef::SUDOKU_HAS_RUN_GUIDE, 1);
+}
 
 } // namespace mirvel::sudoku

@@ -38,7 +38,9 @@ Result<SudokuStage> SudokuStage::Parse(std::string_view text) {
     return stage;
 }
 
-std::string SudokuStage::ToText() const { return code + SEPARATOR + answer; }
+std::string SudokuStage::ToText() const {
+    return code + SEPARATOR + answer;
+}
 
 std::vector<int> SudokuStage::CheckErrorNum(const Sudoku& board) const {
     return CellsWhere(board, [&](const SudokuNode& node) { return IsErrorNum(node.index, node.num); });

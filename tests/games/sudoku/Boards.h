@@ -5,17 +5,20 @@
 
 namespace mirvel::sudoku {
 
-constexpr int At(int rowAndCol) { return SudokuTool::GetNodeIndex(rowAndCol / 10, rowAndCol % 10); }
+constexpr int At(int rowAndCol) {
+    return SudokuTool::GetNodeIndex(rowAndCol / 10, rowAndCol % 10);
+}
 
-inline const std::string SOLVED = "123456789"
-                                  "456789123"
-                                  "789123456"
-                                  "234567891"
-                                  "567891234"
-                                  "891234567"
-                                  "345678912"
-                                  "678912345"
-                                  "912345678";
+inline const std::string SOLVED =
+    "123456789"
+    "456789123"
+    "789123456"
+    "234567891"
+    "567891234"
+    "891234567"
+    "345678912"
+    "678912345"
+    "912345678";
 
 inline SudokuStage SolvedExcept(std::initializer_list<int> blanks) {
     SudokuStage stage{SOLVED, SOLVED};

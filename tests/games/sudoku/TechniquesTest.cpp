@@ -10,9 +10,15 @@ namespace {
 using enum SolutionType;
 using testing::ElementsAre;
 
-constexpr House Block(int number) { return {HouseKind::BLOCK, number}; }
-constexpr House Row(int number) { return {HouseKind::ROW, number}; }
-constexpr House Col(int number) { return {HouseKind::COL, number}; }
+constexpr House Block(int number) {
+    return {HouseKind::BLOCK, number};
+}
+constexpr House Row(int number) {
+    return {HouseKind::ROW, number};
+}
+constexpr House Col(int number) {
+    return {HouseKind::COL, number};
+}
 
 // Draws a pattern on a board on which every cell starts with all nine notes.
 class Notes {
@@ -186,8 +192,10 @@ TEST(SudokuTechniques, EachFindsItsPatternAndExplainsIt) {
 
 TEST(SudokuTechniques, NearMissesAreNoSteps) {
     const std::tuple<SolutionType, const char*, Sudoku> misses[]{
-        {FULL_HOUSE, "two cells left", WithGivens({{11, 1}, {12, 2}, {13, 3}, {14, 4}, {15, 5}, {16, 6}, {17, 7}, {49, 8}})},
-        {LOCKED_CANDIDATES, "nothing to remove", Notes().Confine({4}, Block(1), {21, 22}).Confine({4}, Row(2), {21, 22})},
+        {FULL_HOUSE, "two cells left",
+         WithGivens({{11, 1}, {12, 2}, {13, 3}, {14, 4}, {15, 5}, {16, 6}, {17, 7}, {49, 8}})},
+        {LOCKED_CANDIDATES, "nothing to remove",
+         Notes().Confine({4}, Block(1), {21, 22}).Confine({4}, Row(2), {21, 22})},
         {LOCKED_CANDIDATES, "not in line", Notes().Confine({4}, Block(1), {11, 22})},
         {X_WING, "skewed", Notes().Confine({5}, Row(2), {23, 28}).Confine({5}, Row(7), {73, 79})},
         {X_WING, "a third place", Notes().Confine({5}, Row(2), {23, 28, 29}).Confine({5}, Row(7), {73, 78})},

@@ -2,15 +2,32 @@
 
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "tools/stages/frame/StageMaker.h"
 
 namespace mirvel::stages {
 
-// Every maker linked into the program, by game.
-inline std::map<GameName, std::unique_ptr<StageMaker>>& Makers() {
-    static std::map<GameName, std::unique_ptr<StageMaker>> makers;
+namespace detail {
+inline std::vector<std::unique_ptr<StageMaker>>& RegisteredMakers() {
+    static std::vector<std::unique_ptr<StageMaker>> makers;
     return makers;
+}
+} // namespace detail
+
+// Every maker linked into the program, by game. Plans are first asked for here, once main has begun,
+// so a plan may use texts and other single instances.
+inline const std::map<GameName, std::unique_ptr<StageMaker>>& Makers() {
+    static const auto MAKERS = [] {
+        std::map<GameName, std::unique_ptr<StageMaker>> byGame;
+        for (std::unique_ptr<StageMaker>& maker : std::exchange(detail::RegisteredMakers(), {})) {
+            const GameName game = maker->Plan().game;
+            byGame.emplace(game, std::move(maker));
+        }
+        return byGame;
+    }();
+    return MAKERS;
 }
 
 // A maker announces itself from its own source file, so adding a game edits no list:
@@ -18,9 +35,8 @@ inline std::map<GameName, std::unique_ptr<StageMaker>>& Makers() {
 //   const bool REGISTERED = RegisterMaker<PlumberMaker>();
 template <class Maker, class... Args>
 bool RegisterMaker(Args... args) {
-    auto maker = std::make_unique<Maker>(args...);
-    const GameName game = maker->Plan().game;
-    return Makers().emplace(game, std::move(maker)).second;
+    detail::RegisteredMakers().push_back(std::make_unique<Maker>(args...));
+    return true;
 }
 
 } // namespace mirvel::stages

@@ -87,7 +87,9 @@ private:
 
 } // namespace
 
-int CountSolutions(std::string_view code) { return Search(code).Count(2); }
+int CountSolutions(std::string_view code) {
+    return Search(code).Count(2);
+}
 
 std::string FillRandomGrid(Random& random) {
     Search search(std::string(CELL_COUNT, Sudoku::EMPTY_MARK), &random);

@@ -62,7 +62,9 @@ bool IsHiddenSingleAlongLines(const Sudoku& board, const SudokuNode& blank, int 
 
 } // namespace
 
-SudokuStage DraftFirstLesson(Random& random) { return DraftLesson(FIRST_LESSON, random); }
+SudokuStage DraftFirstLesson(Random& random) {
+    return DraftLesson(FIRST_LESSON, random);
+}
 
 Result<> CheckFirstLesson(const SudokuStage& stage) {
     const Sudoku board(stage.code);
@@ -79,7 +81,9 @@ Result<> CheckFirstLesson(const SudokuStage& stage) {
     return {};
 }
 
-SudokuStage DraftSecondLesson(Random& random) { return DraftLesson(SECOND_LESSON, random); }
+SudokuStage DraftSecondLesson(Random& random) {
+    return DraftLesson(SECOND_LESSON, random);
+}
 
 Result<> CheckSecondLesson(const SudokuStage& stage) {
     const Sudoku board(stage.code);

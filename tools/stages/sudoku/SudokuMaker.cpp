@@ -44,13 +44,16 @@ const std::vector<Band>& Bands() {
         {{2, 1}, {Text::SUDOKU_S_NAKED_SINGLE()}, 36, 34},
         {{2, 15}, {Text::SUDOKU_S_HIDDEN_SINGLE()}, 34, 30},
         {{3, 1}, {Text::SUDOKU_S_LOCKED_CANDIDATE_TYPE_1(), Text::SUDOKU_S_LOCKED_CANDIDATE_TYPE_2()}},
-        {{3, 21}, {Text::SUDOKU_S_NAKED_PAIR(), Text::SUDOKU_S_HIDDEN_PAIR(), Text::SUDOKU_S_NAKED_TRIPLE(),
-                   Text::SUDOKU_S_HIDDEN_TRIPLE(), Text::SUDOKU_S_NAKED_QUADRUPLE(), Text::SUDOKU_S_HIDDEN_QUADRUPLE()}},
-        {{4, 1}, {Text::SUDOKU_S_X_WING(), Text::SUDOKU_S_SKYSCRAPER(), Text::SUDOKU_S_STRING_KITE_2(),
-                  Text::SUDOKU_S_TURBOT_FISH(), Text::SUDOKU_S_EMPTY_RECTANGLE()}},
+        {{3, 21},
+         {Text::SUDOKU_S_NAKED_PAIR(), Text::SUDOKU_S_HIDDEN_PAIR(), Text::SUDOKU_S_NAKED_TRIPLE(),
+          Text::SUDOKU_S_HIDDEN_TRIPLE(), Text::SUDOKU_S_NAKED_QUADRUPLE(), Text::SUDOKU_S_HIDDEN_QUADRUPLE()}},
+        {{4, 1},
+         {Text::SUDOKU_S_X_WING(), Text::SUDOKU_S_SKYSCRAPER(), Text::SUDOKU_S_STRING_KITE_2(),
+          Text::SUDOKU_S_TURBOT_FISH(), Text::SUDOKU_S_EMPTY_RECTANGLE()}},
         {{4, 26}, {Text::SUDOKU_S_W_WING(), Text::SUDOKU_S_XY_WING(), Text::SUDOKU_S_XYZ_WING()}},
-        {{4, 43}, {Text::SUDOKU_S_UNIQUE_RECTANGLE_TYPE_1(), Text::SUDOKU_S_UNIQUE_RECTANGLE_TYPE_2(),
-                   Text::SUDOKU_S_UNIQUE_RECTANGLE_TYPE_3(), Text::SUDOKU_S_UNIQUE_RECTANGLE_TYPE_4()}},
+        {{4, 43},
+         {Text::SUDOKU_S_UNIQUE_RECTANGLE_TYPE_1(), Text::SUDOKU_S_UNIQUE_RECTANGLE_TYPE_2(),
+          Text::SUDOKU_S_UNIQUE_RECTANGLE_TYPE_3(), Text::SUDOKU_S_UNIQUE_RECTANGLE_TYPE_4()}},
     };
     return BANDS;
 }

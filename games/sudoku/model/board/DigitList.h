@@ -13,7 +13,9 @@ namespace mirvel::sudoku {
 
 inline constexpr std::array DIGITS{1, 2, 3, 4, 5, 6, 7, 8, 9};
 
-constexpr bool IsDigit(int value) { return value >= DIGITS.front() && value <= DIGITS.back(); }
+constexpr bool IsDigit(int value) {
+    return value >= DIGITS.front() && value <= DIGITS.back();
+}
 
 class DigitList {
 public:

@@ -5,7 +5,9 @@ namespace {
 
 constexpr int HOUSE_COUNT = PLACE * static_cast<int>(HOUSE_KINDS.size());
 
-constexpr int Slot(House house) { return static_cast<int>(house.kind) * PLACE + house.number - 1; }
+constexpr int Slot(House house) {
+    return static_cast<int>(house.kind) * PLACE + house.number - 1;
+}
 
 constexpr auto HOUSES = [] {
     std::array<House, HOUSE_COUNT> houses;
@@ -29,9 +31,13 @@ constexpr auto HOUSE_CELLS = [] {
 
 } // namespace
 
-std::span<const House> House::All() { return HOUSES; }
+std::span<const House> House::All() {
+    return HOUSES;
+}
 
-std::span<const House> House::AllOf(HouseKind kind) { return All().subspan(Slot({kind, 1}), PLACE); }
+std::span<const House> House::AllOf(HouseKind kind) {
+    return All().subspan(Slot({kind, 1}), PLACE);
+}
 
 std::span<const int> House::cells() const {
     if (number < 1 || number > PLACE)

@@ -15,7 +15,9 @@ inline constexpr std::array HOUSE_KINDS{HouseKind::BLOCK, HouseKind::ROW, HouseK
 inline constexpr std::array LINE_KINDS{HouseKind::ROW, HouseKind::COL};
 
 // The kind of line that crosses a row or a column.
-constexpr HouseKind Across(HouseKind line) { return line == HouseKind::ROW ? HouseKind::COL : HouseKind::ROW; }
+constexpr HouseKind Across(HouseKind line) {
+    return line == HouseKind::ROW ? HouseKind::COL : HouseKind::ROW;
+}
 
 struct House {
     HouseKind kind = HouseKind::BLOCK;
@@ -39,7 +41,9 @@ struct House {
     bool operator==(const House&) const = default;
 };
 
-constexpr bool ShareHouse(HouseKind kind, int cell, int other) { return House::Of(kind, cell).Contains(other); }
+constexpr bool ShareHouse(HouseKind kind, int cell, int other) {
+    return House::Of(kind, cell).Contains(other);
+}
 
 // True when the cells share any house. A cell sees itself.
 constexpr bool Sees(int cell, int other) {

@@ -9,7 +9,9 @@ Sudoku::Sudoku() {
         _lstNode[index] = SudokuNode(index, 0, false);
 }
 
-Sudoku::Sudoku(std::string_view sudokuCode) : Sudoku() { SetSudokuCode(sudokuCode); }
+Sudoku::Sudoku(std::string_view sudokuCode) : Sudoku() {
+    SetSudokuCode(sudokuCode);
+}
 
 bool Sudoku::IsValidCode(std::string_view sudokuCode) {
     return sudokuCode.size() == CELL_COUNT &&
@@ -39,7 +41,9 @@ bool Sudoku::IsEqual(const Sudoku& compareSudoku) const {
     return _sudokuCode == compareSudoku._sudokuCode && std::ranges::equal(_lstNode, compareSudoku._lstNode, agree);
 }
 
-bool Sudoku::IsFull() const { return std::ranges::none_of(_lstNode, &SudokuNode::IsEmpty); }
+bool Sudoku::IsFull() const {
+    return std::ranges::none_of(_lstNode, &SudokuNode::IsEmpty);
+}
 
 std::vector<int> Sudoku::GetRelationNodes(int index) {
     std::vector<int> related;

@@ -18,7 +18,9 @@ namespace mirvel::sudoku {
 // Bit numbers in the value of Sudoku::GetRelation.
 enum class NodeRelation { NONE, SAME_NUM, SAME_ROW, SAME_COL, SAME_BLOCK };
 
-constexpr int RelationBit(NodeRelation relation) { return 1 << static_cast<int>(relation); }
+constexpr int RelationBit(NodeRelation relation) {
+    return 1 << static_cast<int>(relation);
+}
 
 class Sudoku {
 public:

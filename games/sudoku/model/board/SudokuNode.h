@@ -9,8 +9,12 @@ namespace mirvel::sudoku {
 struct SudokuNode {
     SudokuNode() = default;
     SudokuNode(int cell, int digit, bool isGiven)
-        : num(digit), isRaw(isGiven), index(cell), row(SudokuTool::GetNodeRow(cell)),
-          col(SudokuTool::GetNodeCol(cell)), block(SudokuTool::GetNodeBlock(cell)) {}
+        : num(digit),
+          isRaw(isGiven),
+          index(cell),
+          row(SudokuTool::GetNodeRow(cell)),
+          col(SudokuTool::GetNodeCol(cell)),
+          block(SudokuTool::GetNodeBlock(cell)) {}
 
     bool IsEmpty() const { return num <= 0; }
     void AddCandidate(int candidateNum) { lstCandidate.Add(candidateNum); }

@@ -2,7 +2,9 @@
 
 namespace mirvel::sudoku {
 
-bool Includes(std::span<const int> cells, int cell) { return std::ranges::find(cells, cell) != cells.end(); }
+bool Includes(std::span<const int> cells, int cell) {
+    return std::ranges::find(cells, cell) != cells.end();
+}
 
 Cells CellsWithNote(const Sudoku& board, House house, int digit) {
     Cells cells;

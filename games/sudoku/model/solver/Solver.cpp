@@ -13,20 +13,34 @@ namespace {
 
 std::shared_ptr<ISolution> MakeRecord(SolutionType solutionType, bool isIntuition) {
     switch (solutionType) {
-    case SolutionType::FULL_HOUSE: return std::make_shared<FullHouseSolution>();
-    case SolutionType::NAKED_SINGLE: return std::make_shared<NakedSingleSolution>(isIntuition);
-    case SolutionType::HIDDEN_SINGLE: return std::make_shared<HiddenSingleSolution>(isIntuition);
-    case SolutionType::LOCKED_CANDIDATES: return std::make_shared<LockedCandidatesSolution>();
-    case SolutionType::SUBSETS: return std::make_shared<SubsetsSolution>();
-    case SolutionType::X_WING: return std::make_shared<XWingSolution>();
-    case SolutionType::SKYSCRAPER: return std::make_shared<SkyscraperSolution>();
-    case SolutionType::STRING_KITE: return std::make_shared<StringKiteSolution>();
-    case SolutionType::TURBOT_FISH: return std::make_shared<TurbotFishSolution>();
-    case SolutionType::EMPTY_RECTANGLE: return std::make_shared<EmptyRectangleSolution>();
-    case SolutionType::W_WING: return std::make_shared<WWingSolution>();
-    case SolutionType::XY_WING: return std::make_shared<XYWingSolution>();
-    case SolutionType::XYZ_WING: return std::make_shared<XYZWingSolution>();
-    case SolutionType::UNIQUE: return std::make_shared<UniqueSolution>();
+        case SolutionType::FULL_HOUSE:
+            return std::make_shared<FullHouseSolution>();
+        case SolutionType::NAKED_SINGLE:
+            return std::make_shared<NakedSingleSolution>(isIntuition);
+        case SolutionType::HIDDEN_SINGLE:
+            return std::make_shared<HiddenSingleSolution>(isIntuition);
+        case SolutionType::LOCKED_CANDIDATES:
+            return std::make_shared<LockedCandidatesSolution>();
+        case SolutionType::SUBSETS:
+            return std::make_shared<SubsetsSolution>();
+        case SolutionType::X_WING:
+            return std::make_shared<XWingSolution>();
+        case SolutionType::SKYSCRAPER:
+            return std::make_shared<SkyscraperSolution>();
+        case SolutionType::STRING_KITE:
+            return std::make_shared<StringKiteSolution>();
+        case SolutionType::TURBOT_FISH:
+            return std::make_shared<TurbotFishSolution>();
+        case SolutionType::EMPTY_RECTANGLE:
+            return std::make_shared<EmptyRectangleSolution>();
+        case SolutionType::W_WING:
+            return std::make_shared<WWingSolution>();
+        case SolutionType::XY_WING:
+            return std::make_shared<XYWingSolution>();
+        case SolutionType::XYZ_WING:
+            return std::make_shared<XYZWingSolution>();
+        case SolutionType::UNIQUE:
+            return std::make_shared<UniqueSolution>();
     }
     Log::Error("@Solver un handle solution type!{}", static_cast<int>(solutionType));
     return nullptr;

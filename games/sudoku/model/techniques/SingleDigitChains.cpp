@@ -108,7 +108,9 @@ Finding FindEmptyRectangle(const Sudoku& board, HouseKind line, StrongLink link,
 
 } // namespace
 
-std::string SkyscraperSolution::solutionName() const { return GameText::SUDOKU_S_SKYSCRAPER(); }
+std::string SkyscraperSolution::solutionName() const {
+    return GameText::SUDOKU_S_SKYSCRAPER();
+}
 
 Finding SkyscraperSolution::Find(const Sudoku& board) {
     return FindFirstOfProduct(LINE_KINDS, DIGITS, [&](HouseKind line, int digit) {
@@ -117,7 +119,9 @@ Finding SkyscraperSolution::Find(const Sudoku& board) {
     });
 }
 
-std::string StringKiteSolution::solutionName() const { return GameText::SUDOKU_S_STRING_KITE_2(); }
+std::string StringKiteSolution::solutionName() const {
+    return GameText::SUDOKU_S_STRING_KITE_2();
+}
 
 Finding StringKiteSolution::Find(const Sudoku& board) {
     return FindFirst(DIGITS, [&](int digit) {
@@ -127,7 +131,9 @@ Finding StringKiteSolution::Find(const Sudoku& board) {
     });
 }
 
-std::string TurbotFishSolution::solutionName() const { return GameText::SUDOKU_S_TURBOT_FISH(); }
+std::string TurbotFishSolution::solutionName() const {
+    return GameText::SUDOKU_S_TURBOT_FISH();
+}
 
 Finding TurbotFishSolution::Find(const Sudoku& board) {
     return FindFirst(DIGITS, [&](int digit) {
@@ -140,7 +146,9 @@ Finding TurbotFishSolution::Find(const Sudoku& board) {
     });
 }
 
-std::string EmptyRectangleSolution::solutionName() const { return GameText::SUDOKU_S_EMPTY_RECTANGLE(); }
+std::string EmptyRectangleSolution::solutionName() const {
+    return GameText::SUDOKU_S_EMPTY_RECTANGLE();
+}
 
 Finding EmptyRectangleSolution::Find(const Sudoku& board) {
     return FindFirstOfProduct(LINE_KINDS, DIGITS, [&](HouseKind line, int digit) {

@@ -95,13 +95,17 @@ Finding FindHiddenByNotes(const Sudoku& board) {
 
 } // namespace
 
-std::string FullHouseSolution::solutionName() const { return GameText::SUDOKU_S_FULL_HOUSE(); }
+std::string FullHouseSolution::solutionName() const {
+    return GameText::SUDOKU_S_FULL_HOUSE();
+}
 
 Finding FullHouseSolution::Find(const Sudoku& board) {
     return FindFirst(House::All(), [&](House house) { return FindFullHouse(board, house); });
 }
 
-std::string NakedSingleSolution::solutionName() const { return GameText::SUDOKU_S_NAKED_SINGLE(); }
+std::string NakedSingleSolution::solutionName() const {
+    return GameText::SUDOKU_S_NAKED_SINGLE();
+}
 
 Finding NakedSingleSolution::Find(const Sudoku& board) {
     Finding bySight = FindFirst(board.nodes(), [&](const SudokuNode& node) { return FindNakedBySight(board, node); });
@@ -110,7 +114,9 @@ Finding NakedSingleSolution::Find(const Sudoku& board) {
     return FindFirst(House::AllOf(HouseKind::BLOCK), [&](House block) { return FindNakedByNotes(board, block); });
 }
 
-std::string HiddenSingleSolution::solutionName() const { return GameText::SUDOKU_S_HIDDEN_SINGLE(); }
+std::string HiddenSingleSolution::solutionName() const {
+    return GameText::SUDOKU_S_HIDDEN_SINGLE();
+}
 
 Finding HiddenSingleSolution::Find(const Sudoku& board) {
     Finding bySight = FindHiddenBySight(board);

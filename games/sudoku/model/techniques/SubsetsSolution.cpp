@@ -66,9 +66,12 @@ std::string SubsetsSolution::solutionName() const {
         return chain().dicExcludeCandidate.Contains(entry.first);
     });
     switch (chain().lstElicitCandidate.size()) {
-    case 2: return isHidden ? GameText::SUDOKU_S_HIDDEN_PAIR() : GameText::SUDOKU_S_NAKED_PAIR();
-    case 3: return isHidden ? GameText::SUDOKU_S_HIDDEN_TRIPLE() : GameText::SUDOKU_S_NAKED_TRIPLE();
-    default: return isHidden ? GameText::SUDOKU_S_HIDDEN_QUADRUPLE() : GameText::SUDOKU_S_NAKED_QUADRUPLE();
+        case 2:
+            return isHidden ? GameText::SUDOKU_S_HIDDEN_PAIR() : GameText::SUDOKU_S_NAKED_PAIR();
+        case 3:
+            return isHidden ? GameText::SUDOKU_S_HIDDEN_TRIPLE() : GameText::SUDOKU_S_NAKED_TRIPLE();
+        default:
+            return isHidden ? GameText::SUDOKU_S_HIDDEN_QUADRUPLE() : GameText::SUDOKU_S_NAKED_QUADRUPLE();
     }
 }
 

@@ -136,9 +136,8 @@ bool ExcludeByRoofSubset(SolutionChain& chain, const Sudoku& board, House house,
         }
     }
     return std::ranges::any_of(DIGITS, [&](int digit) {
-               return !digits.Contains(digit) &&
-                      ExcludeByRoofSubset(chain, board, house, roof, digits.With(digit));
-           });
+        return !digits.Contains(digit) && ExcludeByRoofSubset(chain, board, house, roof, digits.With(digit));
+    });
 }
 
 Finding FindUniqueType3(const Sudoku& board, const Rectangle& rectangle) {
@@ -199,11 +198,16 @@ bool IsDeadly(const Sudoku& board, const Rectangle& rectangle) {
 
 std::string UniqueSolution::solutionName() const {
     switch (_uniqueType) {
-    case UniqueType::TYPE_1: return GameText::SUDOKU_S_UNIQUE_RECTANGLE_TYPE_1();
-    case UniqueType::TYPE_2: return GameText::SUDOKU_S_UNIQUE_RECTANGLE_TYPE_2();
-    case UniqueType::TYPE_3: return GameText::SUDOKU_S_UNIQUE_RECTANGLE_TYPE_3();
-    case UniqueType::TYPE_4: return GameText::SUDOKU_S_UNIQUE_RECTANGLE_TYPE_4();
-    case UniqueType::TYPE_NONE: break;
+        case UniqueType::TYPE_1:
+            return GameText::SUDOKU_S_UNIQUE_RECTANGLE_TYPE_1();
+        case UniqueType::TYPE_2:
+            return GameText::SUDOKU_S_UNIQUE_RECTANGLE_TYPE_2();
+        case UniqueType::TYPE_3:
+            return GameText::SUDOKU_S_UNIQUE_RECTANGLE_TYPE_3();
+        case UniqueType::TYPE_4:
+            return GameText::SUDOKU_S_UNIQUE_RECTANGLE_TYPE_4();
+        case UniqueType::TYPE_NONE:
+            break;
     }
     return {};
 }

@@ -75,8 +75,8 @@ Finding ConcludePivotWing(const Sudoku& board, const PivotWing& wing) {
 
     SolutionChain chain;
     for (const int cell : PeerList(wing.lineWing)) {
-        const bool seesEveryZ = Sees(cell, wing.nearWing) &&
-                                (!pivotHasZ || ShareHouse(HouseKind::BLOCK, cell, wing.pivot));
+        const bool seesEveryZ =
+            Sees(cell, wing.nearWing) && (!pivotHasZ || ShareHouse(HouseKind::BLOCK, cell, wing.pivot));
         if (seesEveryZ && board.HasCandidate(cell, wing.z) && !Includes(pattern, cell))
             chain.AddExcludeCandidate(cell, wing.z);
     }
@@ -127,7 +127,9 @@ Finding FindPivotWing(const Sudoku& board, int pivotNoteCount) {
 
 } // namespace
 
-std::string XWingSolution::solutionName() const { return GameText::SUDOKU_S_X_WING(); }
+std::string XWingSolution::solutionName() const {
+    return GameText::SUDOKU_S_X_WING();
+}
 
 Finding XWingSolution::Find(const Sudoku& board) {
     return FindFirstOfProduct(LINE_KINDS, DIGITS, [&](HouseKind line, int digit) {
@@ -136,7 +138,9 @@ Finding XWingSolution::Find(const Sudoku& board) {
     });
 }
 
-std::string WWingSolution::solutionName() const { return GameText::SUDOKU_S_W_WING(); }
+std::string WWingSolution::solutionName() const {
+    return GameText::SUDOKU_S_W_WING();
+}
 
 Finding WWingSolution::Find(const Sudoku& board) {
     return FindFirstOfProduct(LINE_KINDS, DIGITS, [&](HouseKind line, int digit) {
@@ -145,12 +149,20 @@ Finding WWingSolution::Find(const Sudoku& board) {
     });
 }
 
-std::string XYWingSolution::solutionName() const { return GameText::SUDOKU_S_XY_WING(); }
+std::string XYWingSolution::solutionName() const {
+    return GameText::SUDOKU_S_XY_WING();
+}
 
-Finding XYWingSolution::Find(const Sudoku& board) { return FindPivotWing(board, 2); }
+Finding XYWingSolution::Find(const Sudoku& board) {
+    return FindPivotWing(board, 2);
+}
 
-std::string XYZWingSolution::solutionName() const { return GameText::SUDOKU_S_XYZ_WING(); }
+std::string XYZWingSolution::solutionName() const {
+    return GameText::SUDOKU_S_XYZ_WING();
+}
 
-Finding XYZWingSolution::Find(const Sudoku& board) { return FindPivotWing(board, 3); }
+Finding XYZWingSolution::Find(const Sudoku& board) {
+    return FindPivotWing(board, 3);
+}
 
 } // namespace mirvel::sudoku
