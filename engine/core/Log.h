@@ -57,4 +57,11 @@ bool Guarded(Function&& function) {
     }
 }
 
+// Emits so that a listener's exception is logged and the later listeners still hear.
+template <class... Args>
+void EmitGuarded(const Signal<Args...>& signal, std::type_identity_t<Args>... args) {
+    for (const auto& listener : signal.Snapshot())
+        Guarded([&] { listener(args...); });
+}
+
 } // namespace mirvel

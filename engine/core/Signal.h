@@ -45,8 +45,10 @@ public:
     void Clear() { _listeners.clear(); }
     bool empty() const { return _listeners.empty(); }
 
+    std::vector<Listener> Snapshot() const { return _listeners; }
+
     void Emit(Args... args) const {
-        for (const Listener& listener : std::vector(_listeners))
+        for (const Listener& listener : Snapshot())
             listener(args...);
     }
 

@@ -48,6 +48,9 @@ public:
     static float wheel();            // This frame's notches.
     static bool KeyPressed(Key key); // In this frame.
     static bool KeyHeld(Key key);
+
+    // For the engine: makes what has been posted this frame's input.
+    static void Deliver();
 };
 
 } // namespace mirvel

@@ -16,7 +16,8 @@ class Canvas;
 //   scenes         Start, Update, delayed calls
 //   routines       those that are due
 //   onLateUpdate   the toolkit's timers, tweens and per-frame steps
-//   end of frame   end-of-frame routines, destruction, scene changes, retired memory, Prefs::Commit
+//   end of frame   end-of-frame routines, destruction, scene changes, Start of what is new (so that nothing is drawn
+//                  before it has started), retired memory, Prefs::Commit
 class Engine {
 public:
     static constexpr float FRAME_SECONDS = 1.0f / 60;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Owner.h"
 #include "engine/input/Input.h"
 
@@ -15,6 +17,7 @@ struct Screen {
 
     // Between y up (scenes, polling) and y down (layers, the toolkit), either way.
     static constexpr Vec2 FlipY(Vec2 point) { return {point.x, HEIGHT - point.y}; }
+    static constexpr Affine FLIP_Y{{1, 0}, {0, -1}, {0, HEIGHT}};
 };
 
 // One sheet of the screen: a camera's view, a canvas of widgets, the toolkit's root, the host's cards.
@@ -44,6 +47,8 @@ public:
 
     // The layer that would take a press here, or null.
     static Layer* At(Vec2 position);
+    // Lowest first.
+    static std::vector<Weak<Layer>> All();
 
 private:
     int _order;

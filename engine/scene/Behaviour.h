@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Callback.h"
@@ -52,6 +53,7 @@ private:
     struct DelayedCall {
         Action action;
         double dueTime = 0;
+        int64_t askedInFrame = 0;
     };
 
     // Runs the hooks that a change of activity or of `enabled` calls for.

@@ -10,8 +10,8 @@
 
 namespace mirvel {
 
-// Gives an object the space it stands in, in place of its parent's. Cameras do not see an anchored object or
-// its descendants: a canvas of widgets or a host in the UI draws them, and their world is the screen with y up.
+// Lets a behaviour give its object the space it stands in, in place of the parent's. Cameras do not see such an object
+// or its descendants: a canvas of widgets or a host in the UI draws them, and their world is the screen with y up.
 class Anchor {
 public:
     virtual Affine Space(const Affine& parentToWorld) const = 0;
@@ -52,8 +52,6 @@ public:
     Vec2 position() const { return ParentSpace()(localPosition); }
     void SetPosition(Vec2 world) { localPosition = ParentSpace().Inverse()(world); }
     const Anchor* anchor() const { return _anchor; }
-    // The anchor must be one of this object's behaviours.
-    void SetAnchor(const Anchor* anchor) { _anchor = anchor; }
 
     SceneObject* parent() const { return _parent; }
     // The local values stay as they are. An object cannot become its own descendant.
@@ -75,6 +73,7 @@ public:
 
     // Makes it a root that outlives every scene.
     void MakePersistent();
+    bool isPersistent() const;
     // The name of the scene it belongs to; empty for a persistent object.
     const std::string& scene() const;
 

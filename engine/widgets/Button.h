@@ -20,6 +20,7 @@ public:
 
 protected:
     void DrawBox(Canvas& canvas, const Rect& box) override;
+    float edgeHeight() const override;
     void OnPress(Touch& touch) override;
     void OnDrag(Touch& touch) override;
     void OnRelease(Touch& touch) override;
@@ -29,6 +30,7 @@ protected:
 private:
     bool IsHeldBy(const Touch& touch) const;
 
+    bool _pressed = false;
     bool _sunk = false;
 };
 

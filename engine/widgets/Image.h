@@ -24,6 +24,7 @@ protected:
     static constexpr float EDGE_HEIGHT = 6;
 
     void DrawBox(Canvas& canvas, const Rect& box) override;
+    virtual float edgeHeight() const { return EDGE_HEIGHT; }
 };
 
 } // namespace mirvel::widgets

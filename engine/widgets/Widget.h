@@ -36,6 +36,7 @@ struct Touch {
     Vec2 start{};
     Vec2 position{};
     bool scrolling = false; // A scroll view has taken it, so it is no click.
+    bool hasButton = false; // A button has taken it.
 };
 
 // A box on a WidgetCanvas, and the base of every widget; an object carries at most one. The object's localPosition

@@ -46,6 +46,7 @@ private:
 
     void Route(const PointerEvent& event);
     void BeginTouch(Vec2 point);
+    void Tell(std::vector<Weak<Widget>> chain, void (Widget::*hook)(Touch&), Signal<Vec2> Widget::*signal);
 
     int _order;
     std::unique_ptr<Layer> _layer;
