@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+namespace mirvel {
+
+// A new, empty folder that is removed with all it holds.
+class TempFolder {
+public:
+    TempFolder() {
+        std::string name = std::filesystem::temp_directory_path() / "mirvel-test-XXXXXX";
+        if (!mkdtemp(name.data()))
+            throw std::runtime_error("cannot create " + name);
+        _path = name;
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    ~TempFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(_path, ignored);
+    }
+
+    const std::filesystem::path& path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+};
+
+} // namespace mirvel
