@@ -47,9 +47,11 @@ MazeDashLevelData StageFromDiagram(const std::vector<std::string>& rows, std::st
         const std::optional<MazeDashItemKind> kind = KindOf(symbol);
         if (!kind)
             continue;
-        const auto heading = kind == MazeDashItemKind::DIRECTION ? ALL_DIRECTIONS[ARROWS.find(symbol)] : ALL_DIRECTIONS[0];
+        const auto heading =
+            kind == MazeDashItemKind::DIRECTION ? ALL_DIRECTIONS[ARROWS.find(symbol)] : ALL_DIRECTIONS[0];
         MazeDashEditTool::PlaceItem(stage, cell, *config.dicItemData.Find(static_cast<unsigned>(*kind)), heading);
-        if (const int first = static_cast<int>(symbols.find(symbol)); kind == MazeDashItemKind::TRANSFER && first < cell)
+        if (const int first = static_cast<int>(symbols.find(symbol));
+            kind == MazeDashItemKind::TRANSFER && first < cell)
             MazeDashEditTool::Relate(stage, first, cell);
     }
     for (const char player : PLAYERS) {

@@ -64,7 +64,8 @@ void MazeDashEditTool::PlaceItem(MazeDashLevelData& stage, int cell, const MazeD
                                  MazeDashDirection direction) {
     MazeDashLevelItemData item{.itemId = kind.itemId};
     for (const MazeDashItemEffectData& effect : kind.lstItemEffectData)
-        item.lstItemEffectParam.push_back(ParamsFor(effect.itemEffect, kind.Is(MazeDashItemKind::DIRECTION), direction));
+        item.lstItemEffectParam.push_back(
+            ParamsFor(effect.itemEffect, kind.Is(MazeDashItemKind::DIRECTION), direction));
     stage.dicItemData[cell] = std::move(item);
 }
 

@@ -23,8 +23,9 @@ protected:
 
 TEST_F(Editing, TheSearchStoresTheFirstAnswerInDirectionOrder) {
     const std::pair<Rows, std::string> CASES[] = {
-        {{"1.."}, "R"},          {{"1.", ".."}, "RDL"}, {{"...", "##.", "1.."}, "RUL"}, {{"1B."}, "RR"},
-        {{"1L", "K."}, "DRU"},   {{"1#.", ".#2"}, "DU"}, {{".1."}, ""},                 {{"1#."}, ""},
+        {{"1.."}, "R"},  {{"1.", ".."}, "RDL"}, {{"...", "##.", "1.."}, "RUL"},
+        {{"1B."}, "RR"}, {{"1L", "K."}, "DRU"}, {{"1#.", ".#2"}, "DU"},
+        {{".1."}, ""},   {{"1#."}, ""},
     };
     for (const auto& [rows, answer] : CASES) {
         SCOPED_TRACE(rows.front());
@@ -62,7 +63,8 @@ TEST_F(Editing, ANewDraftSavesAndReadsBackButAnImpossibleOneIsRefused) {
     ASSERT_TRUE(MazeDashFiles::SaveLevelData(*draft));
     EXPECT_EQ(*MazeDashFiles::ReadLevelData(3, 9, model.configData), *draft);
 
-    for (const MazeDashEditTool::Shape shape : {MazeDashEditTool::Shape{0, 3, 1}, {3, 100'000, 1}, {2, 2, 0}, {2, 2, 5}})
+    for (const MazeDashEditTool::Shape shape :
+         {MazeDashEditTool::Shape{0, 3, 1}, {3, 100'000, 1}, {2, 2, 0}, {2, 2, 5}})
         EXPECT_FALSE(MazeDashEditTool::NewLevel(1, 1, shape));
 }
 

@@ -54,8 +54,8 @@ struct MazeDashConfigData {
     int decorationTypeCount = 0; // Carried, never read.
     OrderedMap<unsigned, MazeDashItemData> dicItemData;
     int colorCount = 0;
-    double moveTime = 0; // Seconds per dash, whatever its length.
-    int tipStep = 0;     // Swipes per hint.
+    double moveTime = 0;                                              // Seconds per dash, whatever its length.
+    int tipStep = 0;                                                  // Swipes per hint.
     OrderedMap<std::string, std::vector<MazeDashGuideData>> dicGuide; // By MazeDashLevelData::Key.
     std::string firstEnterRewardTip;                                  // Carried, never read.
 
