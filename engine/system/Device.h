@@ -41,6 +41,8 @@ public:
     static int memoryMegabytes();
     static GraphicsInfo graphics() { return {}; }
     static NetworkReachability internetReachability();
+    // Screen units per inch on a phone of the design size.
+    static inline float screenDpi = 326;
 
     // Hands an address ("https:", "mailto:", "market:") to whoever listens: the window's host passes it to the
     // desktop, a run without a window to nobody. A text that has no scheme is logged and refused.

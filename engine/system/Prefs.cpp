@@ -10,6 +10,7 @@ struct Store {
     PrefsDatabase::Values values;
     PrefsDatabase::Changes unsaved;
     std::unique_ptr<PrefsDatabase> database;
+    std::filesystem::path folder;
     bool failing = false; // A run of failed commits is logged once.
 };
 
@@ -39,8 +40,12 @@ Result<> Prefs::Open(const std::filesystem::path& folder) {
     auto values = database->Open(folder);
     if (!values)
         return values.failure();
-    store() = {.values = std::move(*values), .database = std::move(database)};
+    store() = {.values = std::move(*values), .database = std::move(database), .folder = folder};
     return {};
+}
+
+const std::filesystem::path& Prefs::folder() {
+    return store().folder;
 }
 
 void Prefs::Close() {

@@ -14,6 +14,8 @@ class Prefs {
 public:
     // A damaged file is set aside. Fails when the folder cannot be written or another copy of the game holds it.
     static Result<> Open(const std::filesystem::path& folder);
+    // The data folder; empty until Open succeeds.
+    static const std::filesystem::path& folder();
     static void Close();
     // A failed write is logged and tried again.
     static void Commit();
