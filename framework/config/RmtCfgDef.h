@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <variant>
 
@@ -7,7 +8,7 @@
 
 namespace mirvel {
 
-using RemoteConfigValue = std::variant<int, double, std::string, bool>;
+using RemoteConfigValue = std::variant<bool, int32_t, int64_t, float, double, std::string>;
 using RemoteConfigTable = OrderedMap<std::string, RemoteConfigValue>;
 
 // The table of built-in defaults that start-up offers to the platform's remote configuration.

@@ -1,10 +1,19 @@
 #include "framework/loading/AssetManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/loop/Routine.h"
 #include "engine/system/Resources.h"
-#include "framework/time/TimeManager.h"
+#include "framework/scene/Core.h"
 
 namespace mirvel {
+namespace {
+
+Routine LoadInNextFrame(Action load) {
+    co_await NextFrame();
+    load();
+}
+
+} // namespace
 
 Asset<TextAsset> TextAsset::Load(std::string_view url) {
     auto text = Resources::LoadText(url);
@@ -13,7 +22,7 @@ Asset<TextAsset> TextAsset::Load(std::string_view url) {
 
 void AssetManager::Run(Action load, bool isAysnc) {
     if (isAysnc)
-        TimeManager::CallLater(std::move(load));
+        StartRoutine(Core::inst(), LoadInNextFrame(std::move(load)));
     else
         load();
 }

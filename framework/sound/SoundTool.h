@@ -1,13 +1,12 @@
 #pragma once
 
+#include <map>
 #include <string_view>
 
-#include "framework/loading/AssetManager.h"
+#include "engine/audio/Audio.h"
 #include "framework/messaging/ModelBase.h"
 
 namespace mirvel {
-
-class AudioClip;
 
 enum class SoundEvent { MUTE_UPDATE };
 
@@ -28,24 +27,31 @@ public:
 
     // Effects overlap.
     void PlaySoundEffect(std::string_view path);
-    void PlaySoundEffect(const Asset<AudioClip>& audioClip);
+    void PlaySoundEffect(const AudioClip::Ref& audioClip);
 
     void PlayBGM(std::string_view path, float volume = 1, bool isAysnc = false);
-    void PlayBGM(const Asset<AudioClip>& audioClip, float volume = 1);
-    void StopBGM();
-    void PauseBGM();
-    void UnPauseBGM();
+    void PlayBGM(const AudioClip::Ref& audioClip, float volume = 1);
+    void StopBGM() { Audio::StopMusic(); }
+    void PauseBGM() { Audio::PauseMusic(true); }
+    void UnPauseBGM() { Audio::PauseMusic(false); }
 
-    // Effects held in memory under an id. Id 0 is no sound.
+    // The pool: effects held in memory under an id. Id 0 is no sound. The clip's file decides its format.
     int LoadSound(std::string_view soundName, std::string_view audioFormat = "");
-    void UnloadSound(int soundId);
+    void UnloadSound(int soundId) { _pool.erase(soundId); }
     void PlaySound(int soundId, float volume = 1);
+    // Effects are mono and play once at their own pitch, so only the two volumes count.
+    void PlaySound(int soundId, float leftVolume, float rightVolume, int priority, int loop, float rate);
 
 private:
     SoundTool();
 
-    bool _sfxMute = false;
-    bool _musicMute = false;
+    void ApplyMute();
+    void OnSwitched(const char* prefsKey, bool muted);
+
+    bool _sfxMute;
+    bool _musicMute;
+    std::map<int, AudioClip::Ref> _pool;
+    int _lastSoundId = 0;
 };
 
 } // namespace mirvel
