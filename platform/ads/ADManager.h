@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/core/Callback.h"
+#include "engine/scene/Behaviour.h"
 #include "platform/ads/ADTag.h"
 #include "platform/channel/ChannelObj.h"
 
@@ -11,9 +11,13 @@ namespace mirvel {
 class AdRestriction;
 
 // The one place where the app asks for ads and for the host's small services. A request that is `blackAD` must
-// pass the restriction rules; a refused one sends nothing and calls nothing. All state lasts for the process.
-class ADManager {
+// pass the restriction rules; a refused one sends nothing and calls nothing. All state lasts for the process;
+// the first scene object that carries one survives scene changes and fetches the channel information.
+class ADManager : public Behaviour {
 public:
+    // Creates the object when there is none.
+    static ADManager& Instance();
+
     // A native ad, shown by the host; nothing comes back. Hosts serve one placement, so the tag is not sent,
     // and a request by tag is always restricted.
     static void ShowCustom(ADTag tag, bool blackAD = true);
@@ -55,6 +59,12 @@ public:
     static bool DebugMode();
     static void SetDebugMode(bool on);
     static void ELog(std::string_view content);
+
+    // Whether Advice has had its turn in this run.
+    static inline bool hasShownAdvice = false;
+
+protected:
+    void OnCreate() override;
 };
 
 } // namespace mirvel

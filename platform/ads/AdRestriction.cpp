@@ -123,7 +123,8 @@ bool AdRestriction::IsWeekendIn(int64_t seconds) {
 // A damaged table is reported once; ordinary weeks then apply.
 void AdRestriction::ParseHolidays() {
     _gotSpecialDayInfo = true;
-    const auto list = SpecialDayList::Extract(holidayMsg ? *holidayMsg : Resources::LoadText("cfg/Holidays").value_or(""));
+    const auto list =
+        SpecialDayList::Extract(holidayMsg ? *holidayMsg : Resources::LoadText("cfg/Holidays").value_or(""));
     if (!list)
         return Log::Error("@AdRestriction bad holiday table: {}", list.error());
     _specialDayList = *list;
