@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/core/Random.h"
+
 namespace mirvel {
 
 enum class RouletteRewardType { ADD_COIN, USE_TIP, BUY_GOODS };
@@ -64,6 +66,8 @@ struct RouletteDefine {
         }
         return last;
     }
+
+    static int DrawSlot(const Table& table) { return SlotAt(table, Random::inst().Value()); }
 };
 
 } // namespace mirvel
