@@ -57,7 +57,7 @@ Finding FindNakedByNotes(const Sudoku& board, House house) {
 }
 
 // Records the cells whose digit keeps the placed digit out of `excluded`.
-void AddReasons(SolutionChain& chain, const Sudoku& board, int excluded) {
+void HandleExcludeNumNodes(SolutionChain& chain, const Sudoku& board, int excluded) {
     for (const HouseKind kind : HOUSE_KINDS) {
         const House house = House::Of(kind, excluded);
         for (const int reason : house.cells()) {
@@ -79,7 +79,7 @@ Finding FindHiddenBySight(const Sudoku& board) {
         SolutionChain chain = Placement(house, cell, digit);
         for (const int other : house.cells())
             if (other != cell && board.GetNode(other).IsEmpty())
-                AddReasons(chain, board, other);
+                HandleExcludeNumNodes(chain, board, other);
         return chain;
     });
 }

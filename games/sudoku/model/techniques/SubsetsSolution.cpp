@@ -7,7 +7,7 @@ namespace mirvel::sudoku {
 namespace {
 
 // The cells to which the digits are bound, those without other notes first; none when they form no subset.
-Cells FindSubset(const Sudoku& board, House house, const DigitList& digits) {
+Cells FindSubsets(const Sudoku& board, House house, const DigitList& digits) {
     const auto isNaked = [&](int cell) {
         return !board.GetCandidates(cell).empty() && digits.ContainsAll(board.GetCandidates(cell));
     };
@@ -26,8 +26,8 @@ Cells FindSubset(const Sudoku& board, House house, const DigitList& digits) {
     return subset;
 }
 
-Finding CheckSubset(const Sudoku& board, House house, const DigitList& digits) {
-    const Cells subset = FindSubset(board, house, digits);
+Finding HandleSubsets(const Sudoku& board, House house, const DigitList& digits) {
+    const Cells subset = FindSubsets(board, house, digits);
     if (subset.empty())
         return std::nullopt;
 
@@ -45,14 +45,14 @@ Finding CheckSubset(const Sudoku& board, House house, const DigitList& digits) {
 }
 
 // Grows `chosen` by the digits of `offered` from position `from` on, depth first: a pair comes before its triples.
-Finding Combine(const Sudoku& board, House house, const DigitList& offered, const DigitList& chosen, int from) {
+Finding CheckSubsets(const Sudoku& board, House house, const DigitList& offered, const DigitList& chosen, int from) {
     for (int position = from; position < offered.size(); ++position) {
         const DigitList digits = chosen.With(offered[position]);
         if (digits.size() > 1)
-            if (Finding finding = CheckSubset(board, house, digits))
+            if (Finding finding = HandleSubsets(board, house, digits))
                 return finding;
         if (digits.size() < MAX_SUBSET_SIZE)
-            if (Finding finding = Combine(board, house, offered, digits, position + 1))
+            if (Finding finding = CheckSubsets(board, house, offered, digits, position + 1))
                 return finding;
     }
     return std::nullopt;
@@ -80,7 +80,7 @@ Finding SubsetsSolution::Find(const Sudoku& board) {
         DigitList offered;
         for (const int cell : house.cells())
             offered.AddAll(board.GetCandidates(cell));
-        return Combine(board, house, offered, {}, 0);
+        return CheckSubsets(board, house, offered, {}, 0);
     });
 }
 

@@ -19,7 +19,7 @@ bool HoldsBoth(const Sudoku& board, int cell, const DigitList& digits) {
     return board.GetCandidates(cell).ContainsAll(digits);
 }
 
-bool IsPossibleRoof(const Sudoku& board, CellPair roof, const DigitList& digits) {
+bool CheckValidPair(const Sudoku& board, CellPair roof, const DigitList& digits) {
     return std::ranges::all_of(roof, [&](int cell) { return board.GetCandidates(cell).CountCommon(digits) > 0; }) &&
            std::ranges::any_of(roof, [&](int cell) { return HoldsBoth(board, cell, digits); });
 }
@@ -33,7 +33,7 @@ std::optional<Rectangle> FindRectangle(const Sudoku& board, CellPair floor, cons
     std::vector<CellPair> roofs;
     for (const House parallel : House::AllOf(line)) {
         const CellPair roof{CellLevelWith(parallel, floor[0]), CellLevelWith(parallel, floor[1])};
-        if (roof != floor && IsPossibleRoof(board, roof, digits))
+        if (roof != floor && CheckValidPair(board, roof, digits))
             roofs.push_back(roof);
     }
     if (roofs.size() != 1)
