@@ -76,11 +76,13 @@ Samples Marimba(float pitch, float seconds) {
 }
 
 Samples Bell(float pitch, float seconds) {
-    return Strike(pitch, seconds, {{1, 0.8f, 1}, {1.003f, 0.2f, 1}, {2, 0.22f, 0.6f}, {2.76f, 0.1f, 0.35f}, {5.4f, 0.04f, 0.15f}});
+    return Strike(pitch, seconds,
+                  {{1, 0.8f, 1}, {1.003f, 0.2f, 1}, {2, 0.22f, 0.6f}, {2.76f, 0.1f, 0.35f}, {5.4f, 0.04f, 0.15f}});
 }
 
 Samples Pluck(float pitch, float seconds) {
-    return Strike(pitch, seconds, {{1, 0.8f, 1}, {2, 0.35f, 0.6f}, {3, 0.18f, 0.4f}, {4, 0.08f, 0.25f}, {5, 0.04f, 0.15f}});
+    return Strike(pitch, seconds,
+                  {{1, 0.8f, 1}, {2, 0.35f, 0.6f}, {3, 0.18f, 0.4f}, {4, 0.08f, 0.25f}, {5, 0.04f, 0.15f}});
 }
 
 Samples Knock(float pitch, float seconds) {
