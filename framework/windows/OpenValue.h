@@ -25,15 +25,15 @@ public:
     template <class T>
     static OpenValue Of(T value) {
         if constexpr (std::is_null_pointer_v<T>)
-            return OpenValue(std::any());
+            return Holding(std::any());
         else if constexpr (IS_WHOLE<T>)
-            return OpenValue(static_cast<int64_t>(value));
+            return Holding(static_cast<int64_t>(value));
         else if constexpr (std::is_convertible_v<T, std::string_view>)
-            return OpenValue(std::string(value));
+            return Holding(std::string(value));
         else if constexpr (requires { value.function(); })
-            return OpenValue(Action(std::move(value)));
+            return Holding(Action(std::move(value)));
         else
-            return OpenValue(std::move(value));
+            return Holding(std::move(value));
     }
 
     template <class T>
@@ -59,7 +59,12 @@ private:
     template <class T>
     static constexpr bool IS_WHOLE = std::integral<T> && !std::same_as<T, bool>;
 
-    explicit OpenValue(std::any value) : _value(std::move(value)) {}
+    // Not a constructor: one that took std::any would be a candidate for copying an OpenValue itself.
+    static OpenValue Holding(std::any value) {
+        OpenValue holder;
+        holder._value = std::move(value);
+        return holder;
+    }
 
     std::any _value;
 };
