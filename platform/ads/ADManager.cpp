@@ -1,7 +1,6 @@
 #include "platform/ads/ADManager.h"
 
 #include "engine/core/Log.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/system/Prefs.h"
 #include "platform/ads/AdRestriction.h"
 #include "platform/channel/ClientIdeSystem.h"
@@ -13,7 +12,6 @@ constexpr std::string_view NATIVE_PLACEMENT = "101";
 constexpr std::string_view VIDEO_SUCCEEDED = "测试视频成功了"; // The host translates it.
 constexpr std::string_view HAS_ADDED_ICON_KEY = "HasAddedIcon";
 
-Weak<ADManager> instance;
 ChannelObj lastChannelInfo;
 bool debugMode = false;
 
@@ -25,17 +23,11 @@ void AnnounceRequest(std::string_view debugLine) {
 } // namespace
 
 ADManager& ADManager::Instance() {
-    if (instance)
-        return *instance;
-    ADManager* placed = SceneObject::FindOfType<ADManager>();
+    ADManager* placed = inst() ? inst() : SceneObject::FindOfType<ADManager>();
     return placed ? *placed : SceneObject::Create("ADManager").Add<ADManager>();
 }
 
-void ADManager::OnCreate() {
-    if (instance)
-        return object().Destroy();
-    instance = this;
-    object().MakePersistent();
+void ADManager::OnCreateFirst() {
     VerifyInfo();
     ClientIdeSystem::Control(ClientIde::ChannelInfo,
                              ChannelCallback([](const ChannelObj& info) { lastChannelInfo = info; }));

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/scene/Behaviour.h"
+#include "framework/scene/Persistent.h"
 #include "platform/ads/ADTag.h"
 #include "platform/channel/ChannelObj.h"
 
@@ -13,7 +13,7 @@ class AdRestriction;
 // The one place where the app asks for ads and for the host's small services. A request that is `blackAD` must
 // pass the restriction rules; a refused one sends nothing and calls nothing. All state lasts for the process;
 // the first scene object that carries one survives scene changes and fetches the channel information.
-class ADManager : public Behaviour {
+class ADManager : public Persistent<ADManager> {
 public:
     // Creates the object when there is none.
     static ADManager& Instance();
@@ -64,7 +64,7 @@ public:
     static inline bool hasShownAdvice = false;
 
 protected:
-    void OnCreate() override;
+    void OnCreateFirst() override;
 };
 
 } // namespace mirvel

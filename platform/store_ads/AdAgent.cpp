@@ -14,19 +14,9 @@ namespace {
 constexpr int RETURNING_PLAYER_DAYS = 2;
 constexpr float NATIVE_INTERSTITIAL_CHANCE = 0.1f;
 
-Weak<AdAgent> instance;
-
 } // namespace
 
-AdAgent* AdAgent::inst() {
-    return instance;
-}
-
-void AdAgent::OnCreate() {
-    if (instance)
-        return object().Destroy();
-    instance = this;
-    object().MakePersistent();
+void AdAgent::OnCreateFirst() {
     FBNativePreloader::InitAdPanel();
     if (const auto receiver = AssetManager::Load<Template>(EVENT_RECEIVER_TEMPLATE))
         receiver->Instantiate(&object());

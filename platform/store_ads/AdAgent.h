@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "engine/scene/Behaviour.h"
 #include "framework/game/GameName.h"
+#include "framework/scene/Persistent.h"
 
 namespace mirvel {
 
 // The ad scheduler of a store build. The first one created lasts for the process; with no ad network present
 // it has nothing to schedule, and keeps only the counters.
-class AdAgent : public Behaviour {
+class AdAgent : public Persistent<AdAgent> {
 public:
     static constexpr const char* EVENT_RECEIVER_TEMPLATE = "Prefabs/IronSourceEventsPrefab";
 
@@ -20,9 +20,6 @@ public:
         Action onNativeInterstitialDailyTrap;
     };
     static inline DailyCounters dailyCounters;
-
-    // Null until one is created.
-    static AdAgent* inst();
 
     static void InitAd() {}
     static void DeployAd() {}
@@ -46,7 +43,7 @@ public:
     GameName lastJoinGame{};
 
 protected:
-    void OnCreate() override;
+    void OnCreateFirst() override;
 };
 
 } // namespace mirvel
