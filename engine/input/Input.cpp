@@ -35,6 +35,7 @@ struct State {
     bool held = false;
     std::set<Key> heldKeys;
     Weak<Layer> pressedLayer;
+    bool hostHasPress = false; // Of the latest press.
 };
 
 State& state() {
@@ -64,7 +65,6 @@ void Dispatch(const PointerEvent& event) {
         return;
     const bool belongsToPress = input.held && event.kind != Kind::Wheel;
     input.position = event.position;
-    input.frame.wheel += event.wheel;
     if (event.kind == Kind::Press)
         input.frame.pressed = input.held = true;
     if (event.kind == Kind::Release) {
@@ -73,8 +73,13 @@ void Dispatch(const PointerEvent& event) {
     }
 
     Layer* layer = belongsToPress ? input.pressedLayer.get() : Layer::At(event.position);
-    if (event.kind == Kind::Press)
+    const bool isHosts = layer && layer->order() >= Layer::HOST_ORDER;
+    if (!isHosts)
+        input.frame.wheel += event.wheel;
+    if (event.kind == Kind::Press) {
         input.pressedLayer = layer;
+        input.hostHasPress = isHosts;
+    }
     if (layer)
         layer->OnPointer(event);
 }
@@ -121,15 +126,15 @@ Vec2 Input::pointer() {
 }
 
 bool Input::pointerPressed() {
-    return state().frame.pressed;
+    return state().frame.pressed && !state().hostHasPress;
 }
 
 bool Input::pointerHeld() {
-    return state().held;
+    return state().held && !state().hostHasPress;
 }
 
 bool Input::pointerReleased() {
-    return state().frame.released;
+    return state().frame.released && !state().hostHasPress;
 }
 
 float Input::wheel() {

@@ -35,6 +35,7 @@ struct PointerEvent {
 
 // The finger and the keys. The host posts what happens; the next frame delivers it to the layers and shows it
 // to polling. A release posted in the same frame as its press is held back a frame, with all that follows it.
+// What a layer of the host takes, polling does not see.
 class Input {
 public:
     static void Post(const PointerEvent& event);
