@@ -36,6 +36,7 @@ private:
 
 struct Mixer {
     bool open = false;
+    bool musicPaused = false;
     bool musicMuted = false;
     float musicVolume = 1;
     std::map<std::string, AudioClip::Ref, std::less<>> clips;
@@ -101,6 +102,14 @@ void Audio::Close() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void Audio::Suspend(bool suspended) {
+    if (!mixer().open)
+        return;
+    (suspended ? Mix_Pause : Mix_Resume)(ANY_VOICE);
+    if (mixer().musicPaused)
+        Mix_Pause(MUSIC_VOICE);
+}
+
 void Audio::Play(const AudioClip::Ref& clip, float volume) {
     if (!clip)
         return;
@@ -127,11 +136,13 @@ void Audio::PlayMusic(const AudioClip::Ref& clip, float volume, bool loop) {
 }
 
 void Audio::StopMusic() {
+    mixer().musicPaused = false;
     if (mixer().open)
         Mix_HaltChannel(MUSIC_VOICE);
 }
 
 void Audio::PauseMusic(bool paused) {
+    mixer().musicPaused = paused;
     if (mixer().open)
         (paused ? Mix_Pause : Mix_Resume)(MUSIC_VOICE);
 }

@@ -25,6 +25,8 @@ class Audio {
 public:
     static void Open();
     static void Close();
+    // Holds every sound where it is, for as long as the game is minimised.
+    static void Suspend(bool suspended);
 
     // Sounds overlap. A null clip plays nothing.
     static void Play(const AudioClip::Ref& clip, float volume = 1);

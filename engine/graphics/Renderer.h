@@ -23,6 +23,8 @@ public:
     // Makes the next Render paint everything.
     void Invalidate();
 
+    // The box around what the last Render painted.
+    Rect paintedRegion() const;
     IVec2 size() const;
     std::span<const uint32_t> pixels() const; // 0xAARRGGBB, row by row.
     Color PixelAt(IVec2 pixel) const;

@@ -1,0 +1,179 @@
+#include "engine/graphics/Picture.h"
+
+#include <librsvg/rsvg.h>
+
+#include <algorithm>
+#include <map>
+
+#include "engine/core/Log.h"
+#include "engine/graphics/Palette.h"
+#include "engine/graphics/paint/Artwork.h"
+#include "engine/system/Files.h"
+#include "engine/system/Resources.h"
+
+namespace mirvel {
+namespace {
+
+constexpr std::string_view COLOR_VARIABLE = "var(--";
+constexpr std::string_view PNG_SIGNATURE = "\x89PNG\r\n\x1A\n";
+constexpr size_t PNG_WIDTH_OFFSET = 16; // The height follows; both are four bytes, the highest first.
+constexpr uint32_t LONGEST_PNG_SIDE = 4096;
+
+using SvgDocument = Owned<RsvgHandle, &g_object_unref>;
+
+// Writes the selected palette's colours in place of the variables.
+Result<std::string> ResolveColors(std::string_view source) {
+    std::string resolved;
+    size_t done = 0;
+    for (size_t at = 0; (at = source.find(COLOR_VARIABLE, done)) != std::string_view::npos;) {
+        const size_t nameAt = at + COLOR_VARIABLE.size();
+        const std::string_view name = source.substr(nameAt, source.find(')', nameAt) - nameAt);
+        const auto paint = Paint::Parse(name);
+        if (!paint)
+            return Fail("line {}: unknown colour \"{:.40}\"", std::ranges::count(source.substr(0, at), '\n') + 1, name);
+        const Color color = paint->color();
+        resolved += source.substr(done, at - done);
+        resolved += fmt::format("rgba({:.0f},{:.0f},{:.0f},{})", color.r * 255, color.g * 255, color.b * 255, color.a);
+        done = std::min(nameAt + name.size() + 1, source.size());
+    }
+    return resolved.append(source.substr(done));
+}
+
+Result<SvgDocument> ParseSvg(std::string_view source) {
+    const auto text = ResolveColors(source);
+    if (!text)
+        return text.failure();
+    if (text->empty())
+        return Fail("it is empty");
+    GError* error = nullptr;
+    SvgDocument document(
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text->data()), text->size(), &error));
+    const Owned<GError, &g_error_free> ownedError(error);
+    if (!document)
+        return Failure{error ? g_strchomp(error->message) : "it is not a drawing"};
+    return document;
+}
+
+Vec2 SizeOf(RsvgHandle* document) {
+    double width = 0;
+    double height = 0;
+    if (rsvg_handle_get_intrinsic_size_in_pixels(document, &width, &height))
+        return {width, height};
+    RsvgRectangle viewBox{};
+    rsvg_handle_get_intrinsic_dimensions(document, nullptr, nullptr, nullptr, nullptr, nullptr, &viewBox);
+    return {viewBox.width, viewBox.height};
+}
+
+class SvgPicture final : public Picture, public Artwork {
+public:
+    SvgPicture(std::string_view source, SvgDocument document)
+        : _document(std::move(document)), _size(SizeOf(_document.get())), _palette(Palette::selected()) {
+        if (source.find(COLOR_VARIABLE) != std::string_view::npos)
+            _themedSource = source;
+    }
+
+    Vec2 size() const override { return _size; }
+    Rect extent() const override { return Rect::At({0, 0}, _size); }
+    bool followsPalette() const override { return !_themedSource.empty(); }
+
+    void Render(cairo_t* cairo, Color) const override {
+        if (followsPalette() && std::exchange(_palette, Palette::selected()) != Palette::selected()) {
+            if (auto recoloured = ParseSvg(_themedSource))
+                _document = std::move(*recoloured);
+        }
+        const RsvgRectangle viewport{0, 0, _size.x, _size.y};
+        rsvg_handle_render_document(_document.get(), cairo, &viewport, nullptr);
+    }
+
+private:
+    mutable SvgDocument _document;
+    Vec2 _size;
+    mutable std::string _palette; // The one the document was parsed with.
+    std::string _themedSource;
+};
+
+class PngPicture final : public Picture, public Artwork {
+public:
+    explicit PngPicture(CairoSurface image) : _image(std::move(image)) {}
+
+    Vec2 size() const override {
+        return {cairo_image_surface_get_width(_image.get()), cairo_image_surface_get_height(_image.get())};
+    }
+    Rect extent() const override { return Rect::At({0, 0}, size()); }
+
+    void Render(cairo_t* cairo, Color) const override {
+        cairo_set_source_surface(cairo, _image.get(), 0, 0);
+        cairo_pattern_set_extend(cairo_get_source(cairo), CAIRO_EXTEND_PAD);
+        cairo_paint(cairo);
+    }
+
+private:
+    CairoSurface _image;
+};
+
+Result<Picture::Ref> ReadSvg(std::string_view source) {
+    auto document = ParseSvg(source);
+    if (!document)
+        return document.failure();
+    const Picture::Ref picture = std::make_shared<SvgPicture>(source, std::move(*document));
+    if (!(picture->size().x > 0 && picture->size().y > 0))
+        return Fail("the drawing has neither a size nor a viewBox");
+    return picture;
+}
+
+uint32_t BigEndianAt(std::string_view bytes, size_t offset) {
+    uint32_t number = 0;
+    for (const char byte : bytes.substr(std::min(offset, bytes.size()), sizeof number))
+        number = number << 8 | static_cast<uint8_t>(byte);
+    return number;
+}
+
+cairo_status_t TakeBytes(void* source, unsigned char* target, unsigned count) {
+    auto& bytes = *static_cast<std::string_view*>(source);
+    if (bytes.size() < count)
+        return CAIRO_STATUS_READ_ERROR;
+    bytes.remove_prefix(bytes.copy(reinterpret_cast<char*>(target), count));
+    return CAIRO_STATUS_SUCCESS;
+}
+
+Result<Picture::Ref> ReadPng(std::string_view bytes) {
+    if (std::max(BigEndianAt(bytes, PNG_WIDTH_OFFSET), BigEndianAt(bytes, PNG_WIDTH_OFFSET + 4)) > LONGEST_PNG_SIDE)
+        return Fail("the PNG is more than {} pixels across", LONGEST_PNG_SIDE);
+    CairoSurface image(cairo_image_surface_create_from_png_stream(&TakeBytes, &bytes));
+    if (cairo_surface_status(image.get()) != CAIRO_STATUS_SUCCESS)
+        return Fail("the PNG is damaged");
+    return Picture::Ref(std::make_shared<PngPicture>(std::move(image)));
+}
+
+} // namespace
+
+Result<Picture::Ref> Picture::Load(const std::filesystem::path& file) {
+    static std::unordered_map<std::string, Ref> loaded;
+    if (const auto known = loaded.find(file.native()); known != loaded.end())
+        return known->second;
+    const auto bytes = ReadFile(file);
+    if (!bytes)
+        return bytes.failure();
+    const auto picture = FromBytes(*bytes);
+    if (!picture)
+        return Fail("{}: {}", file.string(), picture.error());
+    return loaded[file.native()] = *picture;
+}
+
+Picture::Ref Picture::Named(std::string_view name) {
+    // Failures are remembered too, so a view that asks every frame logs once.
+    static std::map<std::string, Ref, std::less<>> named;
+    if (const auto known = named.find(name); known != named.end())
+        return known->second;
+    const auto file = Resources::Find(name, {".svg", ".png"});
+    const auto picture = file ? Load(*file) : Fail("there is no picture named \"{}\"", name);
+    if (!picture)
+        Log::Error("@Picture {}", picture.error());
+    return named[std::string(name)] = picture ? *picture : nullptr;
+}
+
+Result<Picture::Ref> Picture::FromBytes(std::string_view bytes) {
+    return bytes.starts_with(PNG_SIGNATURE) ? ReadPng(bytes) : ReadSvg(bytes);
+}
+
+} // namespace mirvel

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/graphics/paint/Artwork.h"
+
+namespace mirvel {
+
+// An artwork's pixels at one scale. They never change.
+struct Raster {
+    CairoSurface surface;
+    IVec2 size;
+    Vec2 scale; // Pixels for each unit of the artwork.
+};
+
+// The colours of a raster. They are opaque: alpha is applied when the raster is painted.
+struct Finish {
+    Color ink;
+    Color tint = Color::White();
+    bool grey = false;
+    bool operator==(const Finish&) const = default;
+};
+
+// Rasterises each artwork once per scale and finish, and forgets what has not been drawn for longest.
+class RasterCache {
+public:
+    static RasterCache& inst();
+
+    // In an animated frame, an artwork whose scale is still changing borrows a raster of another scale. It gets its
+    // own as soon as it asks for the same scale in two frames running.
+    void BeginFrame(bool animated);
+    std::shared_ptr<const Raster> Get(const std::shared_ptr<const Artwork>& artwork, Vec2 scale, const Finish& finish);
+
+private:
+    struct Variant {
+        std::shared_ptr<const Raster> raster;
+        Vec2 askedScale;
+        Finish finish;
+        int64_t usedInFrame;
+    };
+
+    struct Loan {
+        Vec2 scale;
+        int64_t frame;
+    };
+
+    struct Entry {
+        std::shared_ptr<const Artwork> artwork;
+        std::vector<Variant> variants;
+        std::vector<Loan> loans;
+    };
+
+    Variant* Borrow(Entry& entry, Vec2 scale, const Finish& finish) const;
+    std::shared_ptr<const Raster> Exact(Entry& entry, Vec2 scale, const Finish& finish);
+    void Forget(Entry& entry, int64_t usedBefore);
+    void Trim();
+
+    std::unordered_map<const Artwork*, Entry> _entries;
+    std::string _palette;
+    int64_t _frame = 0;
+    size_t _bytes = 0;
+    bool _animated = false;
+};
+
+// The brightness that stands for a colour when it is greyed.
+constexpr float Luminance(float red, float green, float blue) {
+    return 0.299f * red + 0.587f * green + 0.114f * blue;
+}
+
+} // namespace mirvel
