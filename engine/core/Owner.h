@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 
 namespace mirvel {
 
@@ -36,8 +37,9 @@ public:
 
     T* get() const { return _life && *_life ? _object : nullptr; }
     operator T*() const { return get(); }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    // Following a null handle throws, which the engine logs, instead of crashing.
+    T* operator->() const { return get() ? _object : throw std::logic_error("@Weak the object is gone"); }
+    T& operator*() const { return *operator->(); }
 
 private:
     T* _object = nullptr;
