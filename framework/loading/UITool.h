@@ -16,7 +16,7 @@ public:
     static void LoadUIPackage(std::string_view packageName, Action onComplete, bool needDisposeWhenRestart = true,
                               std::string_view dirOffset = "");
     // True when the package is there afterwards.
-    static bool LoadUIPackage(std::string_view packageName, bool needDisposeWhenRestart = true);
+    static bool LoadUIPackage(std::string_view packageName);
 
     static void RemovePackage(std::string_view packageName);
     // Removes those flagged `needDisposeWhenRestart`.

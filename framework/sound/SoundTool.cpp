@@ -2,6 +2,7 @@
 
 #include "engine/system/Prefs.h"
 #include "framework/loading/AssetManager.h"
+#include "ui/toolkit/root/UIConfig.h"
 
 namespace mirvel {
 
@@ -75,6 +76,7 @@ void SoundTool::PlaySound(int soundId, float leftVolume, float rightVolume, int,
 }
 
 void SoundTool::ApplyMute() {
+    UIConfig::soundEnabled = !_sfxMute;
     Audio::MuteMusic(_musicMute);
 }
 

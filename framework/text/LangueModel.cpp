@@ -3,10 +3,12 @@
 #include <pugixml.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/graphics/TextLayout.h"
 #include "engine/system/Prefs.h"
 #include "framework/loading/AssetManager.h"
 #include "framework/loading/GamePath.h"
 #include "framework/text/LangueDef.h"
+#include "ui/toolkit/package/UIPackage.h"
 
 namespace mirvel {
 
@@ -61,6 +63,8 @@ void LangueModel::LoadUIText() {
     const auto file = AssetManager::Load<TextAsset>(GamePath::LANGUE + _langueCode + "_ui");
     if (!file)
         return Log::Error("un find langue ui text @{}", _langueCode);
+    if (const Result<> read = UIPackage::SetStrings(file->text); !read)
+        Log::Error("@LangueModel bad ui text @{}: {}", _langueCode, read.error());
 }
 
 void LangueModel::ChangeLangue(std::string_view langueCode) {
@@ -77,6 +81,7 @@ std::string LangueModel::Translation(std::string_view original) const {
 
 void LangueModel::SetLangueCode(std::string_view langueCode) {
     _langueCode = langueCode;
+    TextLayout::SetLanguage(langueCode, LangueTool::IsRTL(langueCode));
 }
 
 } // namespace mirvel

@@ -53,6 +53,7 @@ public:
 
 private:
     static void OpenWith(WindowId windowId, const Action& onOpened, const OpenValues& values);
+    static void Create(const WindowInfo& info, const Action& onOpened, const OpenValues& values);
 };
 
 } // namespace mirvel
