@@ -95,6 +95,7 @@ private:
     friend class ComponentBuilder;
     friend class Element;
     friend class UIPackage;
+    friend class UIRoot;
 
     void Insert(Owned<Element> child, int index);
     void Place(Owned<Element> child, int index);

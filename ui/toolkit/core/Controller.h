@@ -21,7 +21,7 @@ public:
     const std::string& selectedPage() const { return _pages[_selected]; }
     // -1 when there is no such page.
     int IndexOf(std::string_view page) const;
-    // As packages name a page: by name, or else by index.
+    // As packages name a page: by name, or else by index. Throws std::invalid_argument when it is neither.
     int Resolve(std::string_view nameOrIndex) const;
 
     void SetSelectedIndex(int index, Notify notify = Notify::Yes);

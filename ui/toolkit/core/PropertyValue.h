@@ -19,6 +19,7 @@ struct Property {
 class PropertyValue {
 public:
     PropertyValue(std::string_view text) : _text(text) {}
+    PropertyValue(const char* text) : _text(text) {}
 
     std::string Text() const { return std::string(_text); }
     bool Bool() const;

@@ -47,7 +47,7 @@ public:
     // Stays where it is.
     void Halt() { _clock.Kill(); }
 
-    // These address the tracks that carry the label; an unknown one is logged.
+    // These address the tracks that carry the label; an unknown one is logged. A hook runs when its track ends.
     void SetHook(std::string_view label, Action hook);
     void SetStartValue(std::string_view label, Vec2 value);
     void SetEndValue(std::string_view label, Vec2 value);
@@ -68,6 +68,7 @@ private:
     void BeginPass(float delay);
     void EndPass();
     void ShowFirstKeys();
+    void ApplyOpeningSettings();
     void Seek(float seconds, Effects effects);
     void Run(size_t index, float progress, Effects effects);
     std::vector<Track*> Labelled(std::string_view label);

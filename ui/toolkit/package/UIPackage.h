@@ -34,6 +34,7 @@ public:
         return OwnedAs<T>(std::move(object));
     }
     static Picture::Ref GetPicture(std::string_view url);
+    static bool HasPicture(std::string_view url);
 
     // From now on the item with this id address is built as T, whatever packages come and go.
     template <class T>

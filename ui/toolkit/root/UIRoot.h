@@ -57,10 +57,10 @@ private:
     UIRoot();
     void Update();
     void Shutdown();
-    void OnPress(UIEvent& event);
+    void BeforePress(Element* target);
     void PlaceDimmer();
 
-    Owned<Component> _hiddenWindows;
+    std::unique_ptr<Component> _hiddenWindows;
     Graph* _dimmer;
     Weak<Element> _modalWait;
     Weak<Element> _popup;

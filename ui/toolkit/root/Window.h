@@ -15,6 +15,8 @@ public:
 //
 //   Show: on top of the root -> (first time: source loaded, OnInit) -> on stage -> DoShowAnimation -> OnShown
 //   Hide: DoHideAnimation -> HideImmediately -> off stage -> OnHide
+//
+// Disposing a window that shows takes it away without OnHide.
 class Window : public Component {
 public:
     void Dispose() override;
@@ -55,7 +57,6 @@ private:
     enum class Phase { New, Loading, Building, Ready };
 
     void Build();
-    void Enter();
     bool CoversScreen() const;
 
     Phase _phase = Phase::New;
