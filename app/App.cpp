@@ -1,0 +1,74 @@
+#include "app/App.h"
+
+#include <algorithm>
+
+#include "app/GameTable.h"
+#include "app/host/DesktopHost.h"
+#include "app/startup/PreloadScene.h"
+#include "engine/scene/Scenes.h"
+#include "framework/config/PlatformHooks.h"
+#include "framework/loading/SceneDef.h"
+#include "framework/scene/GlobalAssets.h"
+#include "framework/text/LangueModel.h"
+#include "lobby/flow/GameManager.h"
+#include "platform/services/ThirdSDK.h"
+#include "platform/store_ads/AdAgent.h"
+#include "platform/store_ads/AdLabor.h"
+#include "progression/model/DailyDataModel.h"
+
+namespace mirvel {
+
+namespace {
+
+constexpr int GATE_SCENE_INDEX = 0;
+
+// Where a layer has to call one above it.
+void FillHooks() {
+    PlatformHooks::countryCode = [] { return ThirdSDK::inst().GetCurCountryCode(); };
+    PlatformHooks::fixedCountryCode = [] { return ThirdSDK::inst().GetCurFixedCountryCode(); };
+    PlatformHooks::startRemoteConfig = [](const RemoteConfigTable& defaults) {
+        ThirdSDK::inst().SetRemoteConfig(defaults);
+        ThirdSDK::inst().FetchRemoteConfig();
+    };
+    AdLabor::videoStateListener = {&GameManager::inst(), &GameManager::OnVideoStateChange};
+    AdAgent::dailyCounters = {
+        .totalLoginDay = [] { return DailyDataModel::inst().TotalLoginDay(); },
+        .nativeInterstitialDailyCnt = [] { return DailyDataModel::inst().NativeInterstitialDailyCnt(); },
+        .onNativeInterstitialDailyTrap = [] { DailyDataModel::inst().OnNativeInterstitialDailyTrap(); },
+    };
+}
+
+// In build order: the host has registered the gate, which opens the scene that follows it.
+void RegisterScenes() {
+    Scenes::Register(SceneDef::PRELOAD, &PreloadScene::Build);
+}
+
+void RegisterTemplates() {
+    Template::Register(GlobalAssets::TEMPLATE, [](SceneObject& object) { object.Add<GlobalAssets>(); });
+}
+
+} // namespace
+
+void App::Register() {
+    FillHooks();
+    DesktopHost::Install();
+    RegisterScenes();
+    RegisterTemplates();
+    GameTable::Register();
+}
+
+Result<> App::Start(std::string_view scene) {
+    const std::vector<std::string> scenes = Scenes::buildOrder();
+    if (scene.empty())
+        scene = scenes[GATE_SCENE_INDEX];
+    if (std::ranges::find(scenes, scene) == scenes.end())
+        return Fail("there is no scene \"{}\"; the scenes are {}", scene, fmt::join(scenes, ", "));
+    if (scene != scenes[GATE_SCENE_INDEX] && scene != SceneDef::PRELOAD) {
+        PreloadScene::BuildServices();
+        LangueModel::inst().Init();
+    }
+    Scenes::Load(scene);
+    return {};
+}
+
+} // namespace mirvel
