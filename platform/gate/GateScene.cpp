@@ -63,7 +63,7 @@ void GateScene::Build() {
     SceneObject::Create("ClientIdeMessage").Add<ClientIdeMessage>();
     SceneObject::Create("ADManager").Add<ADManager>();
 
-    LangueModel::inst().Init();
+    LangueModel::inst().LoadLangueText();
     SceneObject& canvas = WidgetCanvas::Create("Gate", CANVAS_ORDER).object();
     Create<Image>(canvas, "Ground", FILL).color = "ground";
     SceneObject& view = Create(canvas, "View", FILL).object();
