@@ -66,7 +66,8 @@ void Mark(PangoAttrList* attributes, PangoAttribute* attribute, size_t fromByte,
 // Glyphs are filled as outlines, which places them between pixels. The outlines are taken at the reference size,
 // so that no font has to be opened at another.
 void TraceGlyphs(cairo_t* cairo, const PangoGlyphItem& run, Vec2 pen) {
-    static const CairoSurface NOWHERE(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1));
+    // Unbounded, since Cairo leaves out the glyphs that lie far outside a surface.
+    static const CairoSurface NOWHERE(cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr));
     const CairoContext tracer(cairo_create(NOWHERE.get()));
     cairo_move_to(tracer.get(), pen.x, pen.y);
     pango_cairo_glyph_string_path(tracer.get(), run.item->analysis.font, run.glyphs);
