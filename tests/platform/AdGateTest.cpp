@@ -22,7 +22,8 @@ protected:
 
     SceneObject& AddButton(std::string name) {
         const Vec2 position{0, 100 * page.childCount()};
-        auto& button = widgets::Create<widgets::Button>(page, std::move(name), {.position = position, .size = {90, 90}});
+        auto& button =
+            widgets::Create<widgets::Button>(page, std::move(name), {.position = position, .size = {90, 90}});
         button.AddLabel("");
         return button.object();
     }

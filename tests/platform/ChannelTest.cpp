@@ -55,8 +55,9 @@ TEST_F(ChannelTest, OnlyTheLatestVideoRequestIsAnsweredAndOnlyOnce) {
 }
 
 TEST_F(ChannelTest, ARequestMadeFromInsideAnAnswerStaysParked) {
-    ClientIdeSystem::Control(
-        ClientIde::Video, "", ResultCallback(this, [this] { ClientIdeSystem::Control(ClientIde::Video, "", Recorder("again")); }));
+    ClientIdeSystem::Control(ClientIde::Video, "", ResultCallback(this, [this] {
+                                 ClientIdeSystem::Control(ClientIde::Video, "", Recorder("again"));
+                             }));
     app.callMsg("ok");
     app.callFail("no fill");
 

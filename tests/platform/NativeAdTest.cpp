@@ -1,7 +1,7 @@
-#include "platform/PlatformTemplates.h"
 #include "engine/core/Json.h"
 #include "engine/scene/Template.h"
 #include "engine/system/Resources.h"
+#include "platform/PlatformTemplates.h"
 #include "platform/native_ads/ADCanvasIconInfo.h"
 #include "platform/native_ads/ADCanvasInfo.h"
 #include "tests/platform/ChannelFixture.h"
@@ -13,7 +13,8 @@ namespace {
 using namespace testing;
 
 // One red pixel.
-constexpr char PNG[] = "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x01\x00\x00\x00"
+constexpr char PNG[] =
+    "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x01\x00\x00\x00"
     "\x01\x08\x02\x00\x00\x00\x90\x77\x53\xde\x00\x00\x00\x0c\x49\x44\x41\x54\x78\x9c\x63\xf8\xcf"
     "\xc0\x00\x00\x03\x01\x01\x00\xc9\xfe\x92\xef\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82";
 
@@ -120,11 +121,12 @@ TEST_F(NativeAdTest, ALatePictureDoesNotLandOnTheNextAd) {
 
 TEST_F(NativeAdTest, ClicksAndClosesAreReported) {
     const auto showAndTapAll = [&](bool generous) {
-        app.callNaviteData(Ad(5, {}, {{"config", Json::Object{{"closeBgBtn", generous},
-                                                              {"isTextBtn", generous},
-                                                              {"closeBtnWidth", 80},
-                                                              {"closeBtnHeight", 60},
-                                                              {"closePosY", 30}}}}));
+        app.callNaviteData(Ad(5, {},
+                              {{"config", Json::Object{{"closeBgBtn", generous},
+                                                       {"isTextBtn", generous},
+                                                       {"closeBtnWidth", 80},
+                                                       {"closeBtnHeight", 60},
+                                                       {"closePosY", 30}}}}));
         for (const char* part : {"/AdCloseBtn", "/AdTextGroup", "/AdBtn", ""})
             play::Tap(CARD + part);
     };

@@ -26,10 +26,11 @@ protected:
         Device::FixLanguage(SystemLanguage::English);
         EXPECT_TRUE(Prefs::Open(folder.path()));
         DesktopHost::Install();
-        Scenes::Register("Start", {this, [this] {
-                             SceneObject& page = widgets::WidgetCanvas::Create("Page", Layer::TOOLKIT_ORDER).object();
-                             widgets::Create<widgets::Button>(page, "Button", widgets::FILL).onClick.Add(Count(clicks));
-                         }});
+        Scenes::Register(
+            "Start", {this, [this] {
+                          SceneObject& page = widgets::WidgetCanvas::Create("Page", Layer::TOOLKIT_ORDER).object();
+                          widgets::Create<widgets::Button>(page, "Button", widgets::FILL).onClick.Add(Count(clicks));
+                      }});
         OpenGate();
     }
 
@@ -157,8 +158,8 @@ TEST_F(DesktopHostTest, AnswersComeWithTheNextFrame) {
     EXPECT_EQ(ADManager::channelInfo(), desktop);
 
     std::optional<size_t> bundles;
-    ClientIdeSystem::Control(ClientIde::ABPath,
-                             PathsCallback(this, [&](const std::vector<std::string>& paths) { bundles = paths.size(); }));
+    ClientIdeSystem::Control(
+        ClientIde::ABPath, PathsCallback(this, [&](const std::vector<std::string>& paths) { bundles = paths.size(); }));
     ADManager::Quit();
     EXPECT_FALSE(bundles || Engine::quitRequested());
     play::Frames();
