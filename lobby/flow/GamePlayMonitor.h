@@ -44,10 +44,12 @@ public:
     };
 
 private:
+    static float PlayedSeconds();
     static void BookFirstPass(int hintsUsed, Win& win);
     static void PayLevelUp(int oldLevel);
+    static void ShowFinish(const Win& win);
 
-    static inline float _beginSec = 0;
+    static inline double _beginSec = 0;
     static inline int _tipCnt = 0;
     static inline int _resetCnt = 0;
     static inline int _undoCnt = 0;

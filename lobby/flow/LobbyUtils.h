@@ -32,6 +32,8 @@ public:
     static void OpenGameStage(GameMode mode, GameName name);
     static void OpenLobby();
     static void GoToLobby();
+    // Offers the login reward while today's is unclaimed.
+    static void CheckShowSevenReward();
     // Announces one newly opened game. False when none is waiting.
     static bool CheckShowGameOpen();
     static bool IsInLobby();

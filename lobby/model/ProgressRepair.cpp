@@ -1,0 +1,85 @@
+#include "lobby/model/ProgressRepair.h"
+
+#include "engine/system/Prefs.h"
+#include "framework/config/PrefsDef.h"
+#include "lobby/flow/LobbyUtils.h"
+#include "lobby/model/GameSltInfo.h"
+#include "lobby/model/LobbyModel.h"
+#include "lobby/model/StageModel.h"
+#include "progression/model/CharModel.h"
+
+namespace mirvel {
+namespace {
+
+void TrimGame(const GameBrief& brief, const StageModel::Records& records) {
+    LobbyModel& lobby = LobbyModel::inst();
+    std::vector<StageRecord> dropped;
+    for (const auto& [key, record] : records) {
+        const GameMode mode = ModeOf(std::max(record.lv, 0));
+        const LevelInfo* info = LobbyUtils::FetchLevelBrief(brief.name, mode);
+        const int stageNum = info ? info->stageNum : 0;
+        if (info && record.stg <= stageNum)
+            continue;
+        dropped.push_back(record);
+        if (lobby.GetPassStageNum(brief.name, mode) > stageNum)
+            lobby.SavePassStageNum(brief.name, mode, stageNum, true);
+    }
+    for (const StageRecord& record : dropped)
+        StageModel::inst().DeleteRecord(brief.name, record.lv, record.stg, true);
+}
+
+} // namespace
+
+void ProgressRepair::CountPassesOnce() {
+    if (Prefs::HasKey(PrefsDef::IS_PASS_STAGE_INIT))
+        return;
+    LobbyUtils::InitAllPassStage();
+    Prefs::SetInt(PrefsDef::IS_PASS_STAGE_INIT, 1);
+}
+
+void ProgressRepair::RestoreTangramRecordsOnce() {
+    if (Prefs::GetInt(PrefsDef::REPAIRED_RECORD_BUG_1_6_1_7781) != 0)
+        return;
+    const LobbyModel& lobby = LobbyModel::inst();
+    for (const LevelInfo& info : lobby.GetGameBrief(GameName::TANGRAM).arrInfos) {
+        const int passed = std::min(lobby.GetPassStageNum(GameName::TANGRAM, info.mode), info.stageNum);
+        for (int stage = 1; stage <= passed; ++stage)
+            StageModel::inst().UpdateRecord(GameName::TANGRAM, LevelOf(info.mode), stage, 0);
+    }
+    Prefs::SetInt(PrefsDef::REPAIRED_RECORD_BUG_1_6_1_7781, 1);
+}
+
+void ProgressRepair::TrimRecords() {
+    for (const GameBrief& brief : LobbyModel::inst().cfgGame().arrGameBrief) {
+        if (const StageModel::Records* records = StageModel::inst().GetAllRecord(brief.name))
+            TrimGame(brief, *records);
+    }
+}
+
+void ProgressRepair::RecomputeLevel() {
+    const LobbyModel& lobby = LobbyModel::inst();
+    int exp = 0;
+    for (const GameName game : lobby.lstGames())
+        exp += lobby.GetGameBrief(game).expPerLevel * lobby.FetchPassCount(game);
+
+    CharModel& player = CharModel::inst();
+    int level = 1;
+    for (; level < player.maxLevel; ++level) {
+        const CharLevelData* row = player.GetLevelData(level);
+        if (!row || exp < row->exp)
+            break;
+        exp -= row->exp;
+    }
+    player.SetLevel(level);
+    player.SetExp(exp);
+}
+
+void ProgressRepair::OpenGamesForOldPlayerOnce() {
+    if (!CharModel::inst().isFirstAwake && Prefs::GetInt(PrefsDef::OLD_PLAYER_GAME_FREE_UNLOCK) == 0) {
+        for (const GameName game : LobbyModel::inst().lstGames())
+            LobbyModel::inst().SaveUnlockState(game, UnlockState::UNLOCK);
+    }
+    Prefs::SetInt(PrefsDef::OLD_PLAYER_GAME_FREE_UNLOCK, 1);
+}
+
+} // namespace mirvel
