@@ -1,7 +1,7 @@
-#include "lobby/flow/LobbyUtils.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "framework/text/GameText.h"
+#include "lobby/flow/LobbyUtils.h"
 #include "lobby/model/LobbyModel.h"
 
 // What games and modes are called, on the screen and in the resource folder.
@@ -43,11 +43,13 @@ constexpr GameNames GAMES[] = {
 };
 
 // The modes below MASTER.
-constexpr Text MODE_TITLES[] = {GameText::GAME_MODE_EASY, GameText::GAME_MODE_NORMAL, GameText::GAME_MODE_HARD,
-    GameText::GAME_MODE_ELITE, GameText::GAME_MODE_ELITE2, GameText::GAME_MODE_EXPERT, GameText::GAME_MODE_EXPERT2};
+constexpr Text MODE_TITLES[] = {GameText::GAME_MODE_EASY,   GameText::GAME_MODE_NORMAL, GameText::GAME_MODE_HARD,
+                                GameText::GAME_MODE_ELITE,  GameText::GAME_MODE_ELITE2, GameText::GAME_MODE_EXPERT,
+                                GameText::GAME_MODE_EXPERT2};
 
 constexpr std::pair<std::string_view, Text> MODE_WORDS[] = {{"Profession", GameText::GAME_MODE_PROFESSION},
-    {"Bridges", GameText::GAME_MODE_FLOW_BRIDGES}, {"Hexes", GameText::GAME_MODE_FLOW_HEXES}};
+                                                            {"Bridges", GameText::GAME_MODE_FLOW_BRIDGES},
+                                                            {"Hexes", GameText::GAME_MODE_FLOW_HEXES}};
 
 const GameNames* FindGame(GameName game) {
     const auto names = std::ranges::find(GAMES, game, &GameNames::game);

@@ -1,7 +1,7 @@
 #include "lobby/flow/LobbyUtils.h"
+#include "lobby/model/GameSltInfo.h"
 #include "lobby/model/LobbyModel.h"
 #include "lobby/model/StageModel.h"
-#include "lobby/model/GameSltInfo.h"
 #include "progression/model/CharModel.h"
 
 // The questions about the catalogue and the player's progress. None of them touches a window.

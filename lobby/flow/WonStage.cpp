@@ -2,8 +2,8 @@
 
 #include "framework/config/DiffConfig.h"
 #include "framework/windows/WindowManager.h"
-#include "lobby/flow/LobbyUtils.h"
 #include "lobby/flow/GotoManager.h"
+#include "lobby/flow/LobbyUtils.h"
 #include "lobby/model/GameSltInfo.h"
 #include "lobby/model/LobbyModel.h"
 #include "lobby/model/StageModel.h"

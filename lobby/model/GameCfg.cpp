@@ -52,7 +52,7 @@ Result<GameCfg> FormatGameCfg(GameCfg cfg) {
     if (std::ssize(cfg.arrGameBrief) != GAME_COUNT)
         return Fail("{} briefs instead of {}", cfg.arrGameBrief.size(), GAME_COUNT);
     std::ranges::sort(cfg.arrGameBrief, SortGameBrief);
-    for (int game = 0; GameBrief& brief : cfg.arrGameBrief) {
+    for (int game = 0; GameBrief & brief : cfg.arrGameBrief) {
         if (ToInt(brief.name) != game++)
             return Fail("the briefs repeat a game or skip one near {}", brief.name);
         for (int mode = 0; const LevelInfo& info : brief.arrInfos) {

@@ -4,14 +4,14 @@
 #include "engine/core/Log.h"
 #include "engine/system/Prefs.h"
 #include "engine/system/Resources.h"
-#include "framework/messaging/Message.h"
 #include "framework/config/PrefsDef.h"
 #include "framework/config/RmtCfg.h"
+#include "framework/messaging/Message.h"
 #include "framework/text/LangueDef.h"
+#include "lobby/flow/LobbyUtils.h"
+#include "lobby/model/GameSltInfo.h"
 #include "lobby/save/RemoteSaveManager.h"
 #include "progression/model/CharModel.h"
-#include "lobby/model/GameSltInfo.h"
-#include "lobby/flow/LobbyUtils.h"
 
 namespace mirvel {
 namespace {

@@ -1,12 +1,12 @@
 #include "lobby/model/StageModel.h"
 
-#include "framework/types/Serialization.h"
 #include "engine/core/Log.h"
 #include "engine/system/Prefs.h"
 #include "framework/config/PrefsDef.h"
-#include "lobby/save/RemoteSaveManager.h"
+#include "framework/types/Serialization.h"
 #include "lobby/model/GameSltInfo.h"
 #include "lobby/model/LobbyModel.h"
+#include "lobby/save/RemoteSaveManager.h"
 
 namespace mirvel {
 namespace {
@@ -19,8 +19,8 @@ StageModel::Records ReadTable(const std::string& key) {
         return {};
     const std::string text = Prefs::GetString(key);
     auto records = ReadJson(text, [](const Json& json) {
- return Serialization::ToDictionary<StageModel::Records>(json, &Json::String, StageRecord::FromJson);
-});
+        return Serialization::ToDictionary<StageModel::Records>(json, &Json::String, StageRecord::FromJson);
+    });
     if (records)
         return std::move(*records);
     const std::string aside = key + std::string(DAMAGED_SUFFIX);
@@ -112,7 +112,7 @@ void StageModel::SaveRecord(GameName gameName, const StageRecord& stageRecord, b
 
 void StageModel::WriteTable(GameName gameName) {
     const Json table = Serialization::FromDictionary(_dicGameStageRecord.at(gameName), &StageRecord::ToJson);
-Prefs::SetString(GetGameRecordKey(gameName), table.Dump());
+    Prefs::SetString(GetGameRecordKey(gameName), table.Dump());
 }
 
 } // namespace mirvel
