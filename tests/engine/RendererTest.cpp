@@ -1,0 +1,242 @@
+#include "engine/graphics/Renderer.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/core/Random.h"
+#include "engine/graphics/Palette.h"
+#include "engine/system/Files.h"
+#include "tests/engine/Sketch.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/WidgetPlay.h"
+
+namespace mirvel {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr Color RED = Color::Rgb(0xFF0000);
+constexpr Color BLUE = Color::Rgb(0x0000FF);
+constexpr Rect WHOLE_SCREEN{0, 0, Screen::WIDTH, Screen::HEIGHT};
+
+Color Ground() {
+    return Paint("ground").color();
+}
+
+// The left half has the colour, the right half is clear.
+Picture::Ref HalfPicture(std::string_view color) {
+    return *Picture::FromBytes(fmt::format(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 20 10"><rect width="10" height="10" fill="{}"/></svg>)",
+        color));
+}
+
+// The greatest difference in any channel from a picture painted afresh.
+int DifferenceFromFresh(const Renderer& renderer) {
+    Renderer fresh(renderer.size());
+    fresh.Render();
+    const auto ours = std::as_bytes(renderer.pixels());
+    const auto theirs = std::as_bytes(fresh.pixels());
+    int greatest = 0;
+    for (size_t index = 0; index < ours.size(); ++index)
+        greatest = std::max(greatest, std::abs(static_cast<int>(ours[index]) - static_cast<int>(theirs[index])));
+    return greatest;
+}
+
+class RendererTest : public testing::Test {
+protected:
+    void Show(std::function<void(Canvas&)> drawing) {
+        sketch.draw = std::move(drawing);
+        renderer.Render();
+    }
+
+    Color At(int x, int y) const { return renderer.PixelAt({x, y}); }
+
+    Sketch sketch{[](Canvas&) {}};
+    Renderer renderer{Screen::SIZE};
+};
+
+TEST_F(RendererTest, PaintsOnlyWhereSomethingChanged) {
+    Color lamp = RED;
+    Show([&](Canvas& canvas) {
+        canvas.DrawText(TextLayout::Make("Still", {}), {10, 10}, BLUE);
+        canvas.Fill(Path::Circle({300, 600}, 20), lamp);
+    });
+    EXPECT_FALSE(renderer.Render());
+    lamp = BLUE;
+    EXPECT_TRUE(renderer.Render());
+    EXPECT_EQ(renderer.paintedRegion(), (Rect{256, 576, 64, 64}));
+    EXPECT_EQ(At(300, 600), BLUE);
+}
+
+void DrawSomething(Canvas& canvas, uint64_t seed) {
+    static const Picture::Ref PICTURE = HalfPicture("white");
+    Random random(seed);
+    const Rect box{-60, -40, 120, 80};
+    const Color color{random.Value(), random.Value(), random.Value(), random.Chance(0.5f) ? 1 : 0.5f};
+    const CanvasScope scope(canvas);
+    canvas.Transform(Affine::Translation(Screen::SIZE * Vec2{random.Value(), random.Value()}) *
+                     Affine::Rotation(45.0f * random.Range(0, 8)) * Affine::Scaling(Vec2(random.Range(0.0f, 3.0f))));
+    if (random.Chance(0.3f))
+        canvas.ClipPath(Path::Circle({0, 0}, 35), random.Chance(0.5f));
+    if (random.Chance(0.3f))
+        canvas.ClipRect(box.Grown(-10));
+    switch (random.Range(0, 5)) {
+        case 0:
+            return canvas.FillRect(box, color, 12.0f * random.Range(0, 2));
+        case 1:
+            return canvas.Stroke(Path::Pie(box, 0, 200), color, {.width = 9, .dash = 14.0f * random.Range(0, 2)});
+        case 2:
+            return canvas.DrawPicture(PICTURE, box, color);
+        case 3:
+            return canvas.DrawText(TextLayout::Make("Åjg", {}), {0, 0}, color);
+        default:
+            canvas.BeginMasked();
+            canvas.FillRect(box, color);
+            canvas.BeginMask();
+            canvas.DrawPicture(PICTURE, box.Grown(8));
+            canvas.EndMasked(random.Chance(0.5f));
+    }
+}
+
+TEST_F(RendererTest, PaintingTheChangesGivesTheSamePictureAsPaintingAll) {
+    constexpr int ANTIALIASING_NOISE = 24;
+    Random random(7);
+    std::vector<uint64_t> things(40);
+    std::iota(things.begin(), things.end(), 0);
+    renderer.Resize({451, 801});
+    for (int change = 0; change < 60; ++change) {
+        random.Pick(things) = random.Next();
+        std::swap(random.Pick(things), random.Pick(things));
+        Show([&](Canvas& canvas) {
+            for (const uint64_t seed : things)
+                DrawSomething(canvas, seed);
+        });
+        ASSERT_LE(DifferenceFromFresh(renderer), ANTIALIASING_NOISE) << change;
+    }
+}
+
+TEST_F(RendererTest, TextThatHasStoppedGrowingBecomesSharpAndThenRests) {
+    float scale = 1;
+    Show([&](Canvas& canvas) {
+        canvas.Transform(Affine::Scaling(Vec2(scale)));
+        canvas.DrawText(TextLayout::Make("Well done", {}), {10, 10}, BLUE);
+    });
+    for (const float next : {1.1f, 1.2f, 1.3f, 1.3f}) {
+        scale = next;
+        play::Frames();
+        EXPECT_TRUE(renderer.Render());
+    }
+    play::Frames();
+    EXPECT_FALSE(renderer.Render());
+    EXPECT_EQ(DifferenceFromFresh(renderer), 0);
+}
+
+TEST_F(RendererTest, ClipsNestAndEndWithTheirScope) {
+    Show([](Canvas& canvas) {
+        {
+            const CanvasScope scope(canvas);
+            canvas.ClipPath(Path::Circle({100, 100}, 80));
+            canvas.ClipPath(Path::Circle({100, 100}, 20), true);
+            canvas.ClipRect({0, 0, 150, 200});
+            EXPECT_FALSE(canvas.IsVisible({160, 90, 10, 10}));
+            canvas.FillRect(WHOLE_SCREEN, RED);
+        }
+        canvas.FillRect({300, 300, 10, 10}, BLUE);
+    });
+    EXPECT_EQ(At(60, 100), RED);
+    EXPECT_EQ(At(305, 305), BLUE);
+    for (const IVec2 outside : {IVec2(100, 100), IVec2(25, 25), IVec2(160, 100)})
+        EXPECT_EQ(renderer.PixelAt(outside), Ground());
+}
+
+TEST_F(RendererTest, AMaskLetsThroughWhereItIsOpaqueOrTheReverse) {
+    for (const bool reversed : {false, true}) {
+        Show([&](Canvas& canvas) {
+            canvas.BeginMasked();
+            canvas.FillRect({0, 0, 200, 100}, RED);
+            canvas.BeginMask();
+            canvas.FillRect({100, 0, 200, 100}, BLUE);
+            canvas.EndMasked(reversed);
+        });
+        EXPECT_EQ(At(50, 50), reversed ? RED : Ground());
+        EXPECT_EQ(At(150, 50), reversed ? Ground() : RED);
+        EXPECT_EQ(At(250, 50), Ground());
+    }
+}
+
+TEST_F(RendererTest, TilesLeaveNoSeamsAtAnOddScale) {
+    renderer.Resize({451, 801});
+    const Picture::Ref half = HalfPicture("red");
+    Show([&](Canvas& canvas) {
+        for (float x = 0; x < Screen::WIDTH; x += 26) {
+            canvas.FillRect({x, 0, 13, 50}, RED);
+            canvas.DrawPicture(half, {x + 13, 0, 52, 50});
+        }
+    });
+    for (int x = 0; x < renderer.size().x; ++x)
+        ASSERT_EQ(At(x, 10), RED) << x;
+}
+
+TEST_F(RendererTest, PicturesFollowTintGreyAndPalette) {
+    const Picture::Ref white = HalfPicture("white");
+    const Picture::Ref themed = HalfPicture("var(--card)");
+    Show([&](Canvas& canvas) {
+        canvas.DrawPicture(white, {0, 0, 100, 100}, RED);
+        canvas.DrawPicture(themed, {0, 100, 100, 100});
+        canvas.Grey();
+        canvas.DrawPicture(white, {0, 200, 100, 100}, RED);
+    });
+    EXPECT_EQ(At(25, 50), RED);
+    EXPECT_EQ(At(75, 50), Ground());
+    EXPECT_EQ(At(25, 250), Color::Bytes(76, 76, 76));
+    for (const char* palette : {"NIGHT", "NORMAL"}) {
+        Palette::Select(palette);
+        renderer.Render();
+        EXPECT_EQ(At(25, 150), Paint("card").color());
+    }
+}
+
+TEST_F(RendererTest, BrokenDrawingDoesNotSpoilTheRestOfTheFrame) {
+    const LogCapture log;
+    sketch.draw = [](Canvas& canvas) {
+        for (const float scale : {0.0f, NAN, INFINITY, 1e-5f, 1e9f}) {
+            const CanvasScope scope(canvas);
+            canvas.Transform(Affine::Scaling(Vec2(scale)));
+            canvas.Fill(Path::Circle({0, 0}, 9), RED);
+            canvas.DrawText(TextLayout::Make("?", {}), {0, 0}, RED);
+            canvas.DrawPicture(nullptr, WHOLE_SCREEN);
+        }
+        canvas.BeginMasked();
+        throw std::runtime_error("half way");
+    };
+    const Sketch above([](Canvas& canvas) { canvas.Fill(Path::Circle({300, 300}, 9), BLUE); });
+    renderer.Render();
+    EXPECT_EQ(At(300, 300), BLUE);
+    EXPECT_THAT(log.errors, ElementsAre("half way"));
+}
+
+TEST_F(RendererTest, ACaptureReadsBackAsAPictureAndBadArtIsRefused) {
+    const TempFolder folder;
+    Show([](Canvas& canvas) { canvas.FillRect({0, 0, 320, 1136}, RED); });
+    ASSERT_TRUE(CaptureScreen(folder.path() / "shot.png"));
+    const std::string png = *ReadFile(folder.path() / "shot.png");
+    Show([&](Canvas& canvas) { canvas.DrawPicture(*Picture::FromBytes(png), {100, 0, 100, 100}); });
+    EXPECT_EQ(At(120, 50), RED);
+
+    const std::pair<std::string, const char*> cases[] = {
+        {"", "empty"},
+        {png.substr(0, 100), "damaged"},
+        {"<svg", "XML"},
+        {"<svg xmlns='http://www.w3.org/2000/svg'/>", "size"},
+        {"<svg>\n<g fill='var(--mauve)'/></svg>", "line 2: unknown colour \"mauve\""}};
+    for (const auto& [bytes, reason] : cases)
+        EXPECT_THAT(Picture::FromBytes(bytes).error(), HasSubstr(reason));
+
+    const LogCapture log;
+    EXPECT_FALSE(Picture::Named("Art/missing") || Picture::Named("Art/missing"));
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("Art/missing")));
+}
+
+} // namespace
+} // namespace mirvel
