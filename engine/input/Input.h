@@ -22,6 +22,8 @@ enum class Key {
     Digit1,
     Digit2,
     Digit3,
+    Digit4,
+    Digit5,
     S
 };
 

@@ -45,6 +45,8 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
                                                     {SDLK_1, Key::Digit1},
                                                     {SDLK_2, Key::Digit2},
                                                     {SDLK_3, Key::Digit3},
+                                                    {SDLK_4, Key::Digit4},
+                                                    {SDLK_5, Key::Digit5},
                                                     {SDLK_s, Key::S}};
     const auto found = KEYS.find(code);
     return found == KEYS.end() ? std::nullopt : std::optional(found->second);
