@@ -9,6 +9,8 @@ struct PlatformTool {
     static constexpr bool isIOS = false;
     static constexpr bool isAndroid = true;
     static constexpr bool hasBangs = false;
+
+    static constexpr int NotchHeight() { return hasBangs ? BANGS_HEIGHT : 0; }
 };
 
 struct Capabilities {

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "framework/windows/WindowExtend.h"
+
+namespace mirvel {
+
+// A question with a yes and a no. Open it through Game::ShowAskWindow.
+class AskWindow : public WindowExtend {
+public:
+    explicit AskWindow(std::string ubbContent = "");
+
+    Signal<> onConfirm;
+    Signal<> onCancel; // Also for the frame's close button.
+
+protected:
+    void OnInit() override;
+    void OnCloseBtnClick() override { Answer(onCancel); }
+    virtual void OnConfirmClick() { Answer(onConfirm); }
+
+private:
+    void Answer(const Signal<>& answer);
+
+    std::string _ubbContent;
+};
+
+} // namespace mirvel
