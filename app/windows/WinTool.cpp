@@ -9,7 +9,11 @@
 #include "app/startup/PreloadWindow.h"
 
 // Common
+#include "UI/Common/AskWindow.h"
 #include "UI/Common/CommonBinder.h"
+#include "UI/Common/ConfirmWindow.h"
+#include "ui/common/dialogs/AskWindow.h"
+#include "ui/common/dialogs/ConfirmWindow.h"
 
 // Lobby
 
@@ -77,6 +81,8 @@ void WinTool::RegisteWindows() {
 
     // Common
     InitWindowPackage<UI::Common::CommonBinder>(UIPackageName::COMMON, {
+        Row<AskWindow, UI::Common::UIAskWindow>(WindowId::ASK),
+        Row<ConfirmWindow, UI::Common::UIConfirmWindow>(WindowId::CONFIRM),
     });
 
     // Lobby
