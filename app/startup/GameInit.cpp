@@ -23,6 +23,7 @@
 #include "progression/model/DailyDataModel.h"
 #include "progression/model/NotificationCenter.h"
 #include "progression/model/brain/NpcModel.h"
+#include "progression/view/theme/Themes.h"
 
 namespace mirvel {
 
@@ -42,6 +43,7 @@ void GameInit::OnCreateFirst() {
     DailyDataModel::inst().Init();
     RecordFirstAwake();
     CharModel::inst().InitBetaUser();
+    Themes::Install();
     DiffConfig::Init();
     NpcModel::inst().Init();
     LoadGlobalAssets();
