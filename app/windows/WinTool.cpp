@@ -24,6 +24,9 @@
 // Sudoku
 
 // Plumber
+#include "UI/Plumber/PlumberBinder.h"
+#include "UI/Plumber/PlumberWindow.h"
+#include "games/plumber/view/PlumberWindow.h"
 
 // ColorFill
 
@@ -94,6 +97,9 @@ void WinTool::RegisteWindows() {
     // Sudoku
 
     // Plumber
+    InitWindowPackage<UI::Plumber::PlumberBinder>(UIPackageName::PLUMBER, {
+        Row<plumber::PlumberWindow, UI::Plumber::UIPlumberWindow>(WindowId::PLUMBER_MAIN),
+    });
 
     // ColorFill
 

@@ -1,10 +1,10 @@
 #include "lobby/play/PlayWindow.h"
 
-#include "ui/common/bars/UIBottomAreaFrame.h"
 #include "lobby/flow/GamePlayMonitor.h"
 #include "lobby/flow/LobbyUtils.h"
 #include "platform/store_ads/AdLabor.h"
 #include "progression/model/roulette/RouletteModel.h"
+#include "ui/common/bars/UIBottomAreaFrame.h"
 
 namespace mirvel {
 

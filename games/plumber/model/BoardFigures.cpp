@@ -42,6 +42,11 @@ BoardFigures::BoardFigures(const PipeBoard& board) {
     }
 }
 
+std::string BoardFigures::Describe(int taps, std::string_view separator) const {
+    return fmt::format("S:{1}{0}DS:{2}{0}K:{3}{0}DK:{4}{0}T:{5}{0}ALL:{6}{0}DIF:{7}", separator, straight,
+                       doubleStraight, kneed, doubleKneed, tmode, All(), Difficulty(taps));
+}
+
 int CountAnswerTaps(const PipeBoard& board, const std::vector<PlumberAnswerPath>& answer) {
     std::map<int, int> tapsOfCell;
     for (const PlumberAnswerPath& path : answer) {

@@ -13,6 +13,8 @@ struct BoardFigures {
 
     int All() const { return straight + doubleStraight + kneed + doubleKneed + tmode; }
     int Difficulty(int taps) const { return taps + kneed + 2 * (doubleKneed + tmode); }
+    // The counts of ordinary cells and the difficulty, as "S:3", "DS:1" and so on.
+    std::string Describe(int taps, std::string_view separator) const;
 
     int straight = 0;
     int doubleStraight = 0;
