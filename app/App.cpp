@@ -10,7 +10,9 @@
 #include "framework/loading/SceneDef.h"
 #include "framework/scene/GlobalAssets.h"
 #include "framework/text/LangueModel.h"
+#include "lobby/finish/GameModeAllPassWindow.h"
 #include "lobby/flow/GameManager.h"
+#include "lobby/flow/InitLobby.h"
 #include "platform/services/ThirdSDK.h"
 #include "platform/store_ads/AdAgent.h"
 #include "platform/store_ads/AdLabor.h"
@@ -38,13 +40,19 @@ void FillHooks() {
     };
 }
 
+void BuildLobbyScene() {
+    SceneObject::Create("InitLobby").Add<InitLobby>();
+}
+
 // In build order: the host has registered the gate, which opens the scene that follows it.
 void RegisterScenes() {
     Scenes::Register(SceneDef::PRELOAD, &PreloadScene::Build);
+    Scenes::Register(SceneDef::LOBBY, &BuildLobbyScene);
 }
 
 void RegisterTemplates() {
     Template::Register(GlobalAssets::TEMPLATE, [](SceneObject& object) { object.Add<GlobalAssets>(); });
+    GameModeAllPassWindow::RegisterEffect();
 }
 
 } // namespace

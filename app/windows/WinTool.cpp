@@ -12,10 +12,33 @@
 #include "UI/Common/AskWindow.h"
 #include "UI/Common/CommonBinder.h"
 #include "UI/Common/ConfirmWindow.h"
+#include "UI/Common/FinishFrame.h"
+#include "UI/Common/ScoreWindow.h"
+#include "lobby/dialogs/ScoreWindow.h"
+#include "lobby/finish/FinishWindow.h"
 #include "ui/common/dialogs/AskWindow.h"
 #include "ui/common/dialogs/ConfirmWindow.h"
 
 // Lobby
+#include "UI/Lobby/ContinueGameFrame.h"
+#include "UI/Lobby/ExtendGameActiveFrame.h"
+#include "UI/Lobby/GameModeAllPassFrame.h"
+#include "UI/Lobby/GameModeFrame.h"
+#include "UI/Lobby/GameModeUnlockFrame.h"
+#include "UI/Lobby/GameOpenFrame.h"
+#include "UI/Lobby/GameStageFrame.h"
+#include "UI/Lobby/GameUnlockFrame.h"
+#include "UI/Lobby/LobbyBinder.h"
+#include "lobby/dialogs/ContinueGameWindow.h"
+#include "lobby/dialogs/GameModeUnlockWindow.h"
+#include "lobby/dialogs/GameOpenWindow.h"
+#include "lobby/dialogs/GameUnlockWindow.h"
+#include "lobby/finish/ExtendGameActiveWindow.h"
+#include "lobby/finish/GameModeAllPassWindow.h"
+#include "lobby/home/LobbyWindow.h"
+#include "lobby/home/UIGameLobbyFrame.h"
+#include "lobby/lists/GameModeWindow.h"
+#include "lobby/lists/GameStageWindow.h"
 
 // Mission
 
@@ -86,9 +109,22 @@ void WinTool::RegisteWindows() {
     InitWindowPackage<UI::Common::CommonBinder>(UIPackageName::COMMON, {
         Row<AskWindow, UI::Common::UIAskWindow>(WindowId::ASK),
         Row<ConfirmWindow, UI::Common::UIConfirmWindow>(WindowId::CONFIRM),
+        Row<FinishWindow, UI::Common::UIFinishFrame>(WindowId::FINISH),
+        Row<ScoreWindow, UI::Common::UIScoreWindow>(WindowId::SCORE),
     });
 
     // Lobby
+    InitWindowPackage<UI::Lobby::LobbyBinder>(UIPackageName::LOBBY, {
+        Row<LobbyWindow, UI::Lobby::UIGameLobbyFrame>(WindowId::LOBBY),
+        Row<UI::Lobby::GameStageWindow, UI::Lobby::UIGameStageFrame>(WindowId::LB_GAME_STAGE),
+        Row<GameModeWindow, UI::Lobby::UIGameModeFrame>(WindowId::LB_GAME_MODE),
+        Row<GameModeUnlockWindow, UI::Lobby::UIGameModeUnlockFrame>(WindowId::LB_GAME_MODE_UNLOCK),
+        Row<GameModeAllPassWindow, UI::Lobby::UIGameModeAllPassFrame>(WindowId::LB_GAME_MODE_ALL_PASS),
+        Row<ExtendGameActiveWindow, UI::Lobby::UIExtendGameActiveFrame>(WindowId::LB_EXTEND_GAME_ACTIVE),
+        Row<ContinueGameWindow, UI::Lobby::UIContinueGameFrame>(WindowId::LB_CONTINUE_GAME),
+        Row<GameUnlockWindow, UI::Lobby::UIGameUnlockFrame>(WindowId::GAME_UNLOCK),
+        Row<GameOpenWindow, UI::Lobby::UIGameOpenFrame>(WindowId::GAME_OPEN),
+    });
 
     // Mission
 

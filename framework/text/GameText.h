@@ -85,6 +85,8 @@ public:
     static std::string COMMON_21() { return _("我"); }
     static std::string COMMON_22() { return _("脑力"); }
     static std::string COMMON_23() { return _("{0}倍"); }
+    static std::string STAGE_CLEARED() { return _("第 {0}-{1} 关完成"); }
+    static std::string STAGE_LOAD_FAILED() { return _("无法加载这个关卡"); }
     static std::string ROULETTE_1() { return _(""); }
 
     // One-stroke games

@@ -38,6 +38,8 @@ struct GameBrief {
     std::vector<std::string> arrAdLinks;
 
     bool HasExtension() const { return extendGame != name; }
+    // Whether the game is this one or its extension, which share a tile.
+    bool Covers(GameName game) const { return game == name || game == extendGame; }
 };
 
 inline bool SortGameBrief(const GameBrief& first, const GameBrief& second) {

@@ -101,7 +101,8 @@ TEST_F(GameEntry, HandsOverAStageOrLogsWhyNot) {
     load(GameName::PLUMBER, 41);
     const Json pack = *Json::Parse(*Resources::LoadText("GameLevelData/Plumber/1"));
     EXPECT_THAT(loaded, testing::ElementsAre(pack["1_7"].String()));
-    EXPECT_THAT(log.errors, testing::ElementsAre("Load mode data GameLevelData/Gear/1 error", testing::HasSubstr("1_41")));
+    EXPECT_THAT(log.errors,
+                testing::ElementsAre("Load mode data GameLevelData/Gear/1 error", testing::HasSubstr("1_41")));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
-#include "tests/lobby/LobbyFixture.h"
 #include "lobby/flow/LobbyUtils.h"
 #include "lobby/model/ProgressRepair.h"
+#include "tests/lobby/LobbyFixture.h"
 
 namespace mirvel {
 namespace {
