@@ -76,7 +76,11 @@ void LangueModel::ChangeLangue(std::string_view langueCode) {
 
 std::string LangueModel::Translation(std::string_view original) const {
     const auto entry = _dicCodeText.find(original);
-    return entry == _dicCodeText.end() ? std::string(original) : entry->second;
+    if (entry != _dicCodeText.end())
+        return entry->second;
+    if (!original.empty())
+        _untranslated.emplace(original);
+    return std::string(original);
 }
 
 void LangueModel::SetLangueCode(std::string_view langueCode) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,8 @@ public:
 
     // The original itself when it has no translation.
     std::string Translation(std::string_view original) const;
+    // The texts that were asked for and have none, for the checks of the language files.
+    const std::set<std::string>& untranslated() const { return _untranslated; }
 
 private:
     LangueModel();
@@ -35,6 +38,7 @@ private:
 
     std::string _langueCode;
     std::map<std::string, std::string, std::less<>> _dicCodeText;
+    mutable std::set<std::string> _untranslated;
 };
 
 } // namespace mirvel

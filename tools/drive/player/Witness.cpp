@@ -1,0 +1,20 @@
+#include "tools/drive/player/Witness.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
+
+namespace mirvel::drive {
+
+int Happenings::Take(std::string_view part) {
+    return static_cast<int>(
+        std::erase_if(_texts, [part](const std::string& text) { return text.find(part) != text.npos; }));
+}
+
+Witness::Witness() {
+    Log::onLine().Add(
+        {this, [this](const LogLine& line) { (line.level >= LogLevel::Error ? errors : logs).Add(line.message); }});
+    Audio::onPlay().Add({this, [this](const AudioClip& clip) { sounds.Add(clip.name()); }});
+    ThirdSDK::inst().SetAnalyticsBackEnd(this);
+}
+
+} // namespace mirvel::drive

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/services/ThirdSDK.h"
+
+namespace mirvel::drive {
+
+// Things of one kind that have happened and that nobody has asked about yet.
+class Happenings {
+public:
+    void Add(std::string text) { _texts.push_back(std::move(text)); }
+    // Counts those that contain the part, and forgets them.
+    int Take(std::string_view part);
+    const std::vector<std::string>& all() const { return _texts; }
+
+private:
+    std::vector<std::string> _texts;
+};
+
+// Notes what the app tells the outside world.
+class Witness : public AnalyticsBackEnd {
+public:
+    Witness();
+
+    Happenings logs;   // Information and warnings.
+    Happenings errors; // Errors and worse; any that is left over fails the run.
+    Happenings sounds; // By resource name.
+    Happenings events; // Analytics, by name.
+
+    void OnEvent(const std::string& name, const std::optional<ServiceValues>&) override { events.Add(name); }
+    void OnLevelStart(const std::string&) override {}
+    void OnLevelFinish(const std::string&) override {}
+};
+
+} // namespace mirvel::drive
