@@ -9,6 +9,8 @@
 #include "app/startup/PreloadWindow.h"
 
 // Common
+#include "UI/Common/AdBreakFrame.h"
+#include "UI/Common/AdEarnCoinFrame.h"
 #include "UI/Common/AskWindow.h"
 #include "UI/Common/CommonBinder.h"
 #include "UI/Common/ConfirmWindow.h"
@@ -16,6 +18,8 @@
 #include "UI/Common/ScoreWindow.h"
 #include "lobby/dialogs/ScoreWindow.h"
 #include "lobby/finish/FinishWindow.h"
+#include "ui/common/ads/AdBreakWindow.h"
+#include "ui/common/ads/AdEarnCoinWindow.h"
 #include "ui/common/dialogs/AskWindow.h"
 #include "ui/common/dialogs/ConfirmWindow.h"
 
@@ -111,6 +115,8 @@ void WinTool::RegisteWindows() {
         Row<ConfirmWindow, UI::Common::UIConfirmWindow>(WindowId::CONFIRM),
         Row<FinishWindow, UI::Common::UIFinishFrame>(WindowId::FINISH),
         Row<ScoreWindow, UI::Common::UIScoreWindow>(WindowId::SCORE),
+        Row<AdEarnCoinWindow, UI::Common::UIAdEarnCoinFrame>(WindowId::AD_EARN_COIN),
+        Row<AdBreakWindow, UI::Common::UIAdBreakFrame>(WindowId::AD_BREAK),
     });
 
     // Lobby

@@ -46,7 +46,7 @@ void AddConsentCard(SceneObject& view, JPrivacyPolicy& gate) {
 
 void AddDetails(SceneObject& view) {
     Button& open =
-        AddRoundButton(view, "Info", "info", {.position = {-62, -58}, .size = {68, 68}, .anchor = TOP_RIGHT});
+        AddRoundButton(view, "Info", "info", {.position = {-68, -62}, .size = {80, 80}, .anchor = TOP_RIGHT});
     const ReadingPanel panel = AddReadingPanel(view, "Details", PlatformText::PolicyTitle());
     auto& details = view.Add<JPPDetails>(panel);
     const Action hide{&details, &JPPDetails::hide};

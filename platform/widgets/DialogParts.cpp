@@ -85,7 +85,7 @@ ReadingPanel AddReadingPanel(SceneObject& parent, std::string name, std::string 
 
     auto& scrollView = Create<ScrollView>(card, "Scroll", {.position = {0, 16}, .size = {-72, -264}, .stretch = true});
     Text& text =
-        AddText(scrollView.object(), "Text", "", {.anchor = TOP, .pivot = TOP}, {.size = 26, .align = Align::Left});
+        AddText(scrollView.object(), "Text", "", {.anchor = TOP, .pivot = TOP}, {.size = 24, .align = Align::Left});
     text.anchorMin = TOP_LEFT;
     text.anchorMax = TOP_RIGHT;
     text.fitsHeight = true;
