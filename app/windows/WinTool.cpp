@@ -14,14 +14,20 @@
 #include "UI/Common/AskWindow.h"
 #include "UI/Common/CommonBinder.h"
 #include "UI/Common/ConfirmWindow.h"
+#include "UI/Common/ContactUsFrame.h"
 #include "UI/Common/FinishFrame.h"
 #include "UI/Common/ScoreWindow.h"
+#include "UI/Common/SettingWindow.h"
+#include "UI/Common/SignInFrame.h"
 #include "lobby/dialogs/ScoreWindow.h"
 #include "lobby/finish/FinishWindow.h"
 #include "ui/common/ads/AdBreakWindow.h"
 #include "ui/common/ads/AdEarnCoinWindow.h"
 #include "ui/common/dialogs/AskWindow.h"
 #include "ui/common/dialogs/ConfirmWindow.h"
+#include "ui/common/settings/ContactUsWindow.h"
+#include "ui/common/settings/SettingWindow.h"
+#include "ui/common/settings/SignInWindow.h"
 
 // Lobby
 #include "UI/Lobby/ContinueGameFrame.h"
@@ -111,6 +117,9 @@ void WinTool::RegisteWindows() {
 
     // Common
     InitWindowPackage<UI::Common::CommonBinder>(UIPackageName::COMMON, {
+        Row<SignInWindow, UI::Common::UISignInFrame>(WindowId::SIGN_IN),
+        Row<SettingWindow, UI::Common::UISettingWindow>(WindowId::SETTING),
+        Row<ContactUsWindow, UI::Common::UIContactUsFrame>(WindowId::CONTACT_US),
         Row<AskWindow, UI::Common::UIAskWindow>(WindowId::ASK),
         Row<ConfirmWindow, UI::Common::UIConfirmWindow>(WindowId::CONFIRM),
         Row<FinishWindow, UI::Common::UIFinishFrame>(WindowId::FINISH),
