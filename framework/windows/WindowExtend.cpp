@@ -117,6 +117,8 @@ void WindowExtend::ReShow(const OpenValues&) {
 }
 
 void WindowExtend::DoShowAnimation() {
+    if (!contentPane()) // It never opens, so the manager drops it.
+        return;
     onOpened.Emit();
     calleeWindowOpen();
     if (playAudio)

@@ -1,0 +1,54 @@
+#include "engine/system/Prefs.h"
+#include "framework/sound/SoundTool.h"
+#include "tests/support/LogCapture.h"
+#include "ui/toolkit/root/UIConfig.h"
+
+namespace mirvel {
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class SoundTest : public testing::Test, public Owner {
+protected:
+    SoundTest() {
+        Audio::onPlay().Add({this, [this](const AudioClip& clip) { played.push_back(clip.name()); }});
+    }
+
+    LogCapture log;
+    std::vector<std::string> played;
+};
+
+TEST_F(SoundTest, PlaysByPathAndFromThePoolAndOnlyWarnsAboutAMissingClip) {
+    SoundTool& sound = SoundTool::inst();
+    const int coin = sound.LoadSound("Sound/Common/coin_move", "mp3");
+    sound.PlaySoundEffect("Sound/finish");
+    sound.PlaySoundEffect("Sound/nothing");
+    sound.PlaySound(coin);
+    sound.UnloadSound(coin);
+    sound.PlaySound(coin);
+    EXPECT_THAT(played, ElementsAre("Sound/finish", "Sound/Common/coin_move"));
+    EXPECT_THAT(log.warnings, ElementsAre("Failed to load resource   Sound/nothing"));
+}
+
+TEST_F(SoundTest, ASavedMuteSilencesEverythingWithoutLoading) {
+    Prefs::SetInt("sfx_mute", 1);
+    SoundTool& sound = SoundTool::inst();
+    sound.PlaySoundEffect("Sound/nothing");
+    sound.PlaySound(sound.LoadSound("Sound/finish"));
+    EXPECT_THAT(played, IsEmpty());
+    EXPECT_THAT(log.warnings, IsEmpty());
+    EXPECT_FALSE(UIConfig::soundEnabled);
+    EXPECT_FALSE(sound.IsMute());
+
+    int savedWhenAnnounced = 0;
+    sound.AddListener(SoundEvent::MUTE_UPDATE, Detached{[&] { savedWhenAnnounced = Prefs::GetInt("music_mute"); }});
+    sound.SwitchMusixMute();
+    EXPECT_EQ(savedWhenAnnounced, 1);
+    EXPECT_TRUE(sound.IsMute());
+}
+
+} // namespace
+
+} // namespace mirvel
