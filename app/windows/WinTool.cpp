@@ -23,7 +23,9 @@
 #include "lobby/finish/FinishWindow.h"
 #include "ui/common/ads/AdBreakWindow.h"
 #include "ui/common/ads/AdEarnCoinWindow.h"
+#include "UI/Common/LangueWindow.h"
 #include "ui/common/dialogs/AskWindow.h"
+#include "ui/common/settings/LangueWindow.h"
 #include "ui/common/dialogs/ConfirmWindow.h"
 #include "ui/common/settings/ContactUsWindow.h"
 #include "ui/common/settings/SettingWindow.h"
@@ -126,6 +128,7 @@ void WinTool::RegisteWindows() {
         Row<ScoreWindow, UI::Common::UIScoreWindow>(WindowId::SCORE),
         Row<AdEarnCoinWindow, UI::Common::UIAdEarnCoinFrame>(WindowId::AD_EARN_COIN),
         Row<AdBreakWindow, UI::Common::UIAdBreakFrame>(WindowId::AD_BREAK),
+        Row<LangueWindow, UI::Common::UILangueWindow>(WindowId::LANGUE),
     });
 
     // Lobby
