@@ -17,6 +17,7 @@
 #include "platform/store_ads/AdAgent.h"
 #include "platform/store_ads/AdLabor.h"
 #include "progression/model/DailyDataModel.h"
+#include "ui/common/effects/GuideFinger.h"
 
 namespace mirvel {
 
@@ -50,9 +51,15 @@ void RegisterScenes() {
     Scenes::Register(SceneDef::LOBBY, &BuildLobbyScene);
 }
 
+void BuildGlobalAssets(SceneObject& object) {
+    auto& assets = object.Add<GlobalAssets>();
+    assets.gameBgPrefab = Template::Make("GameBg", [] {}); // Its user adds the behaviour that paints it.
+    assets.guideFinger = Template::Make("GuideFinger", [](SceneObject& finger) { finger.Add<GuideFinger>(); });
+}
+
 void RegisterTemplates() {
-    Template::Register(GlobalAssets::TEMPLATE, [](SceneObject& object) { object.Add<GlobalAssets>(); });
     GameModeAllPassWindow::RegisterEffect();
+    Template::Register(GlobalAssets::TEMPLATE, &BuildGlobalAssets);
 }
 
 } // namespace

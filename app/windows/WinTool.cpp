@@ -16,6 +16,7 @@
 #include "UI/Common/ConfirmWindow.h"
 #include "UI/Common/ContactUsFrame.h"
 #include "UI/Common/FinishFrame.h"
+#include "UI/Common/LangueWindow.h"
 #include "UI/Common/ScoreWindow.h"
 #include "UI/Common/SettingWindow.h"
 #include "UI/Common/SignInFrame.h"
@@ -25,11 +26,11 @@
 #include "ui/common/ads/AdEarnCoinWindow.h"
 #include "UI/Common/LangueWindow.h"
 #include "ui/common/dialogs/AskWindow.h"
-#include "ui/common/settings/LangueWindow.h"
 #include "ui/common/dialogs/ConfirmWindow.h"
 #include "ui/common/settings/ContactUsWindow.h"
 #include "ui/common/settings/SettingWindow.h"
 #include "ui/common/settings/SignInWindow.h"
+#include "ui/common/settings/LangueWindow.h"
 
 // Lobby
 #include "UI/Lobby/ContinueGameFrame.h"

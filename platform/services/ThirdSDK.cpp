@@ -20,6 +20,11 @@ void ThirdSDK::SendAnalyticsEvent(Text name, const std::optional<ServiceValues>&
         _analytics->OnEvent(name, values);
 }
 
+void ThirdSDK::RecordException(Text name, Text reason, Text stackTrace) {
+    if (_analytics)
+        _analytics->OnException(name, reason, stackTrace);
+}
+
 void ThirdSDK::StartAnalyticsLevel(Text level) {
     if (_analytics)
         _analytics->OnLevelStart(level);

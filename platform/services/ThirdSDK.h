@@ -14,6 +14,8 @@ public:
     virtual void OnEvent(const std::string& name, const std::optional<ServiceValues>& values) = 0;
     virtual void OnLevelStart(const std::string& level) = 0;
     virtual void OnLevelFinish(const std::string& level) = 0;
+    virtual void OnException(const std::string& /*name*/, const std::string& /*reason*/,
+                             const std::string& /*stackTrace*/) {}
 };
 
 using CheckSendAnalyticsEventCallback = Callback<bool(const std::string& eventName)>;
@@ -61,7 +63,7 @@ public:
     void FinishAnalyticsLevel(Text level);
     void SetUserProperty(Text /*name*/, Text /*value*/) {}
     void SetAnalyticsCurrentScreen(Text /*screenName*/, Text /*screenClass*/) {}
-    void RecordException(Text /*name*/, Text /*reason*/, Text /*stackTrace*/) {}
+    void RecordException(Text name, Text reason, Text stackTrace);
 
     // Sharing
     void Share(Text /*contentUrl*/, Text /*title*/, Text /*description*/, Text /*photoUrl*/) {}

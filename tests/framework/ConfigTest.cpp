@@ -1,9 +1,9 @@
 #include "engine/core/Format.h"
+#include "engine/system/Device.h"
 #include "framework/config/DiffConfig.h"
 #include "framework/config/PlatformHooks.h"
 #include "framework/config/RmtCfg.h"
 #include "framework/screen/UnitCvtUtil.h"
-#include "engine/system/Device.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ResourceOverlay.h"
 
@@ -17,8 +17,13 @@ TEST(DiffConfigTest, AListNamesItsCountriesOrAfterAllItsExceptions) {
         DiffData::Countries list;
         bool on;
     } cases[] = {
-        {"DE", {"ALL", "US"}, true}, {"US", {"ALL", "US"}, false},  {"US", {"US"}, true},          {"DE", {"US", "ALL"}, false},
-        {"US", {}, false},           {std::nullopt, {"ALL"}, true}, {std::nullopt, {"US"}, false},
+        {"DE", {"ALL", "US"}, true},
+        {"US", {"ALL", "US"}, false},
+        {"US", {"US"}, true},
+        {"DE", {"US", "ALL"}, false},
+        {"US", {}, false},
+        {std::nullopt, {"ALL"}, true},
+        {std::nullopt, {"US"}, false},
     };
     for (const auto& test : cases)
         EXPECT_EQ(DiffConfig::IsCountryInCountryList(test.country, test.list), test.on) << &test - cases;

@@ -55,7 +55,8 @@ TEST(CameraAutoAdaptTest, WidensTheViewButNeverNarrowsIt) {
 TEST(AssetManagerTest, AnswersOnceAtOnceOrInALaterFrame) {
     const LogCapture log;
     std::vector<std::string> answers;
-    const Detached note{[&](Asset<TextAsset> asset, const std::string& url) { answers.push_back(asset ? url : "null"); }};
+    const Detached note{
+        [&](Asset<TextAsset> asset, const std::string& url) { answers.push_back(asset ? url : "null"); }};
     AssetManager::LoadResourceWithUrl<TextAsset>("cfg/AdCfg", note, true);
     AssetManager::LoadResourceWithUrl<TextAsset>("cfg/None", note);
     EXPECT_THAT(answers, ElementsAre("null"));

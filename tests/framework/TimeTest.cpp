@@ -33,10 +33,8 @@ TEST_F(TimerTest, FiresAtMostOnceAFrameAndCarriesItsOvershoot) {
         std::initializer_list<float> frames;
         const char* counts;
     } cases[] = {
-        {1, 1, {0.4f, 0.4f, 0.4f, 2}, "0010"},
-        {0.1f, 0, {1, 0.01f, 0.01f}, "110"},
-        {1, 0, {0.75f, 0.75f, 0.5f}, "011"},
-        {0, 0, {0.01f, 0, 0.01f}, "101"},
+        {1, 1, {0.4f, 0.4f, 0.4f, 2}, "0010"}, {0.1f, 0, {1, 0.01f, 0.01f}, "110"},
+        {1, 0, {0.75f, 0.75f, 0.5f}, "011"},   {0, 0, {0.01f, 0, 0.01f}, "101"},
         {0.5f, 2, {0.5f, 0.5f, 0.5f}, "110"},
     };
     for (const auto& test : cases) {

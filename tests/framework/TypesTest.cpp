@@ -16,7 +16,9 @@ TEST(ObjPoolTest, GivesBackTheLastStoredAndResetsOnlyThose) {
 
 TEST(SerializationTest, ATableIsTwoParallelLists) {
     using Table = std::map<std::string, bool>;
-    const auto read = [](const Json& json) { return Serialization::ToDictionary<Table>(json, &Json::String, &Json::Bool); };
+    const auto read = [](const Json& json) {
+        return Serialization::ToDictionary<Table>(json, &Json::String, &Json::Bool);
+    };
     const Table table = {{"a", true}, {"b", false}};
     EXPECT_EQ(Serialization::FromDictionary(table).Dump(), R"({"keys":["a","b"],"values":[true,false]})");
     EXPECT_EQ(*ReadJson(R"({"keys":["a","b","c"],"values":[true,false]})", read), table);

@@ -125,11 +125,12 @@ TEST_F(WindowTest, EveryRefusalLogsItsText) {
     WindowManager::Open(MENU);
     WindowManager::CloseAllWindow();
 
-    EXPECT_THAT(log.warnings,
-                ElementsAre("@WindowManager unregister GM_CONSOLE", "@WindowManager registered ASK",
-                            "@WindowManager can't open opening window ASK", "@WindowManager can't close opening window ASK",
-                            "@WindowManager window has added into stage ASK", "@WindowManager can't open closing window ASK",
-                            "@WindowManager can't close closing window ASK"));
+    EXPECT_THAT(
+        log.warnings,
+        ElementsAre("@WindowManager unregister GM_CONSOLE", "@WindowManager registered ASK",
+                    "@WindowManager can't open opening window ASK", "@WindowManager can't close opening window ASK",
+                    "@WindowManager window has added into stage ASK", "@WindowManager can't open closing window ASK",
+                    "@WindowManager can't close closing window ASK"));
     StepSeconds(0.4f);
     EXPECT_EQ(story, "shown shown dispose dispose ");
 }
@@ -154,7 +155,8 @@ TEST_F(WindowTest, AHiddenWindowComesBackAsTheSameInstanceAndCanStillBeClosed) {
     EXPECT_TRUE(WindowManager::IsOpened(ASK));
     EXPECT_FALSE(WindowManager::HasWindowInStage());
 
-    WindowManager::OpenThen(ASK, [] { story += "opened "; }, 7);
+    WindowManager::OpenThen(
+        ASK, [] { story += "opened "; }, 7);
     EXPECT_EQ(WindowManager::GetWindow(ASK), window.get());
     window->Close(true);
     WindowManager::CloseAllWindow();
@@ -188,8 +190,10 @@ TEST_F(WindowTest, FadesMoveTheContentAndHoldBackTouches) {
         Vec2 away;
         float scale;
     } cases[] = {
-        {FadeInType::ScaleIn, FadeOutType::ScaleOut, {0, 0}, 0},   {FadeInType::UpIn, FadeOutType::UpOut, {0, -1136}, 1},
-        {FadeInType::DownIn, FadeOutType::DownOut, {0, 1136}, 1},  {FadeInType::LeftIn, FadeOutType::LeftOut, {-640, 0}, 1},
+        {FadeInType::ScaleIn, FadeOutType::ScaleOut, {0, 0}, 0},
+        {FadeInType::UpIn, FadeOutType::UpOut, {0, -1136}, 1},
+        {FadeInType::DownIn, FadeOutType::DownOut, {0, 1136}, 1},
+        {FadeInType::LeftIn, FadeOutType::LeftOut, {-640, 0}, 1},
         {FadeInType::RightIn, FadeOutType::RightOut, {640, 0}, 1},
     };
     for (const auto& test : cases) {
@@ -217,7 +221,9 @@ TEST_F(WindowTest, FadesMoveTheContentAndHoldBackTouches) {
 }
 
 TEST_F(WindowTest, TheBackKeyClosesOnlyTheTopWindowAndTheBackdropItsOwn) {
-    const auto setUp = [](SampleWindow& self) { self.closeWhenEscape = self.useModal = self.closeWhenClickModal = true; };
+    const auto setUp = [](SampleWindow& self) {
+        self.closeWhenEscape = self.useModal = self.closeWhenClickModal = true;
+    };
     const auto lower = Open(ASK, setUp);
     const auto upper = Open(MENU, setUp);
     Input::PostKey(Key::Escape, true);

@@ -27,7 +27,8 @@ protected:
     const std::filesystem::path unpacked = temp.path() / "unpacked";
     const std::string text = std::string(9999, 'x') + '\0';
     std::vector<std::pair<int64_t, int64_t>> reports;
-    const Info::ProgressDelegate note = Detached{[this](int64_t size, int64_t done) { reports.emplace_back(size, done); }};
+    const Info::ProgressDelegate note =
+        Detached{[this](int64_t size, int64_t done) { reports.emplace_back(size, done); }};
 };
 
 TEST_F(GZipFileTest, TheSystemsGzipReadsOurFiles) {

@@ -1,8 +1,8 @@
+#include "engine/scene/SceneObject.h"
 #include "engine/system/Clock.h"
 #include "engine/system/Files.h"
 #include "framework/toolbox/Cmh.h"
 #include "framework/toolbox/CodePipeline.h"
-#include "engine/scene/SceneObject.h"
 #include "tests/support/Frames.h"
 #include "tests/support/TempFolder.h"
 

@@ -34,9 +34,10 @@ TEST_F(PrefsManagerTest, TheFiveTypesNeverMix) {
     first.SetUint("a", 4000000000);
     first.SetFloat("f", 0.1f);
     first.SetBool("b", true);
-    EXPECT_EQ(first.GetSaveFileAsJson(), R"({"StringData":[],"IntData":[{"Key":"a","Value":-5}],)"
-                                         R"("UintData":[{"Key":"a","Value":4000000000}],)"
-                                         R"("FloatData":[{"Key":"f","Value":0.1}],"BoolData":[{"Key":"b","Value":true}]})");
+    EXPECT_EQ(first.GetSaveFileAsJson(),
+              R"({"StringData":[],"IntData":[{"Key":"a","Value":-5}],)"
+              R"("UintData":[{"Key":"a","Value":4000000000}],)"
+              R"("FloatData":[{"Key":"f","Value":0.1}],"BoolData":[{"Key":"b","Value":true}]})");
     PrefsManager second = Opened();
     EXPECT_EQ(second.GetString("a", "none"), "none");
     second.DeleteInt("a");
