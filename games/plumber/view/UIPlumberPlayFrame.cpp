@@ -52,7 +52,7 @@ void UIPlumberPlayFrame::SpinAllPipes() {
 
 void UIPlumberPlayFrame::StartGuide() {
     auto* finger = AddChild(Common::UICommonGuideFrame::CreateInstance());
-    finger->SetTouchable(false);
+    finger->name = "finger";
     finger->SetPosition(GUIDE_STEPS.front().finger);
     finger->tClick->PlayEndlessly();
     _finger = finger;
