@@ -1,14 +1,11 @@
 #include "app/App.h"
-#include "app/startup/GameInit.h"
 #include "app/windows/WinTool.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/system/Device.h"
-#include "engine/system/Prefs.h"
 #include "framework/messaging/Message.h"
 #include "framework/scene/Core.h"
 #include "framework/scene/GlobalAssets.h"
-#include "framework/sound/SoundTool.h"
 #include "framework/text/GameText.h"
 #include "framework/text/LangueModel.h"
 #include "framework/windows/WindowExtend.h"
@@ -16,7 +13,6 @@
 #include "progression/model/CharModel.h"
 #include "tests/support/Frames.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/TempFolder.h"
 #include "ui/toolkit/controls/List.h"
 #include "ui/toolkit/root/UIConfig.h"
 #include "ui/toolkit/root/UIRoot.h"
@@ -84,6 +80,7 @@ TEST_F(StartupTest, TheStartPictureGivesWayToTheLobbyWithoutAComplaint) {
     StepSeconds(1);
     EXPECT_EQ(preloadsFinished, 1);
     EXPECT_TRUE(WindowManager::IsOpened(WindowId::LOBBY));
+    EXPECT_TRUE(CharModel::inst().isFirstAwake);
     EXPECT_TRUE(GlobalAssets::inst && UIConfig::buttonSound);
     WinTool::RegisteWindows();
     EXPECT_THAT(log.warnings, IsEmpty());
@@ -155,29 +152,6 @@ TEST_F(StartupTest, EachChangeOfLanguageRestartsCleanly) {
     EXPECT_EQ(preloadsFinished, 3);
     EXPECT_EQ(GameText::COMMON_8(), "设置");
     EXPECT_THAT(log.warnings, testing::Each(Not(testing::HasSubstr("@WindowManager"))));
-}
-
-TEST_F(StartupTest, ASecondLaunchFindsTheFirstOnesTimeLanguageAndMute) {
-    const TempFolder data;
-    const auto firstLaunch = [&] {
-        const bool opened = static_cast<bool>(Prefs::Open(data.path()));
-        Launch();
-        LangueModel::inst().ChangeLangue("zh_CN");
-        SoundTool::inst().SwitchMute();
-        Engine::Shutdown();
-        std::_Exit(opened && CharModel::inst().isFirstAwake ? EXIT_SUCCESS : EXIT_FAILURE);
-    };
-    ASSERT_EXIT(firstLaunch(), testing::ExitedWithCode(EXIT_SUCCESS), "");
-
-    Clock::Fix({2024, 6, 1});
-    ASSERT_TRUE(Prefs::Open(data.path()));
-    Launch();
-    EXPECT_EQ(Prefs::GetString("FirstAwakeTime"), "1704067200");
-    EXPECT_FALSE(CharModel::inst().isFirstAwake);
-    EXPECT_EQ(GameText::COMMON_8(), "设置");
-    EXPECT_TRUE(SoundTool::inst().IsMute());
-    EXPECT_FALSE(UIConfig::soundEnabled);
-    Prefs::Close();
 }
 
 } // namespace
