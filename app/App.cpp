@@ -17,6 +17,8 @@
 #include "platform/store_ads/AdAgent.h"
 #include "platform/store_ads/AdLabor.h"
 #include "progression/model/DailyDataModel.h"
+#include "progression/view/rewards/MaskButton.h"
+#include "progression/view/theme/GameThemeEffectManager.h"
 #include "ui/common/effects/GuideFinger.h"
 
 namespace mirvel {
@@ -43,6 +45,7 @@ void FillHooks() {
 
 void BuildLobbyScene() {
     SceneObject::Create("InitLobby").Add<InitLobby>();
+    SceneObject::Create("GameThemeEffect").Add<GameThemeEffectManager>();
 }
 
 // In build order: the host has registered the gate, which opens the scene that follows it.
@@ -58,6 +61,8 @@ void BuildGlobalAssets(SceneObject& object) {
 }
 
 void RegisterTemplates() {
+    MaskButton::RegisterTemplate();
+    Template::Register(GlobalAssets::TEMPLATE, [](SceneObject& object) { object.Add<GlobalAssets>(); });
     GameModeAllPassWindow::RegisterEffect();
     Template::Register(GlobalAssets::TEMPLATE, &BuildGlobalAssets);
 }

@@ -12,25 +12,36 @@
 #include "UI/Common/AdBreakFrame.h"
 #include "UI/Common/AdEarnCoinFrame.h"
 #include "UI/Common/AskWindow.h"
+#include "UI/Common/CoinMoveFrame.h"
 #include "UI/Common/CommonBinder.h"
 #include "UI/Common/ConfirmWindow.h"
 #include "UI/Common/ContactUsFrame.h"
 #include "UI/Common/FinishFrame.h"
 #include "UI/Common/LangueWindow.h"
+#include "UI/Common/NewGiftPackageFrame.h"
+#include "UI/Common/RateUsFrame.h"
 #include "UI/Common/ScoreWindow.h"
 #include "UI/Common/SettingWindow.h"
 #include "UI/Common/SignInFrame.h"
+#include "UI/Common/UseTipEffectFrame.h"
 #include "lobby/dialogs/ScoreWindow.h"
 #include "lobby/finish/FinishWindow.h"
+#include "progression/view/rating/RateUsWindow.h"
+#include "progression/view/rewards/CoinAchieveWindow.h"
+#include "progression/view/rewards/CoinEffectWindow.h"
+#include "progression/view/rewards/UICoinAchieveFrame.h"
+#include "progression/view/rewards/UseTipEffectWindow.h"
+#include "progression/view/shop/NewGiftPackageWindow.h"
+#include "progression/view/shop/PurchaseWindow.h"
+#include "progression/view/shop/UIPurchaseWindow.h"
 #include "ui/common/ads/AdBreakWindow.h"
 #include "ui/common/ads/AdEarnCoinWindow.h"
-#include "UI/Common/LangueWindow.h"
 #include "ui/common/dialogs/AskWindow.h"
 #include "ui/common/dialogs/ConfirmWindow.h"
 #include "ui/common/settings/ContactUsWindow.h"
+#include "ui/common/settings/LangueWindow.h"
 #include "ui/common/settings/SettingWindow.h"
 #include "ui/common/settings/SignInWindow.h"
-#include "ui/common/settings/LangueWindow.h"
 
 // Lobby
 #include "UI/Lobby/ContinueGameFrame.h"
@@ -42,6 +53,10 @@
 #include "UI/Lobby/GameStageFrame.h"
 #include "UI/Lobby/GameUnlockFrame.h"
 #include "UI/Lobby/LobbyBinder.h"
+#include "UI/Lobby/Roulette2Frame.h"
+#include "UI/Lobby/Roulette3Frame.h"
+#include "UI/Lobby/RouletteFrame.h"
+#include "UI/Lobby/RouletteRewardFrame.h"
 #include "lobby/dialogs/ContinueGameWindow.h"
 #include "lobby/dialogs/GameModeUnlockWindow.h"
 #include "lobby/dialogs/GameOpenWindow.h"
@@ -52,10 +67,28 @@
 #include "lobby/home/UIGameLobbyFrame.h"
 #include "lobby/lists/GameModeWindow.h"
 #include "lobby/lists/GameStageWindow.h"
+#include "progression/view/rewards/SevenRewardWindow.h"
+#include "progression/view/rewards/UISevenDayReward.h"
+#include "progression/view/wheels/Roulette2Window.h"
+#include "progression/view/wheels/Roulette3Window.h"
+#include "progression/view/wheels/RouletteRewardWindow.h"
+#include "progression/view/wheels/RouletteWindow.h"
 
 // Mission
+#include "UI/Mission/MissionBinder.h"
+#include "UI/Mission/MissionFrame.h"
+#include "progression/view/missions/MissionWindow.h"
 
 // Brain
+#include "UI/Brain/BrainAddEffectFrame.h"
+#include "UI/Brain/BrainBinder.h"
+#include "UI/Brain/BrainFrame.h"
+#include "UI/Brain/BrainRankFrame.h"
+#include "UI/Brain/BrainTipFrame.h"
+#include "progression/view/brain/BrainAddEffectWindow.h"
+#include "progression/view/brain/BrainRankWindow.h"
+#include "progression/view/brain/BrainTipWindow.h"
+#include "progression/view/brain/BrainWindow.h"
 
 // Sudoku
 
@@ -130,6 +163,12 @@ void WinTool::RegisteWindows() {
         Row<AdEarnCoinWindow, UI::Common::UIAdEarnCoinFrame>(WindowId::AD_EARN_COIN),
         Row<AdBreakWindow, UI::Common::UIAdBreakFrame>(WindowId::AD_BREAK),
         Row<LangueWindow, UI::Common::UILangueWindow>(WindowId::LANGUE),
+        Row<PurchaseWindow, UI::Common::UIPurchaseWindow>(WindowId::PURCHASE),
+        Row<CoinEffectWindow, UI::Common::UICoinMoveFrame>(WindowId::COIN_MOVE),
+        Row<CoinAchieveWindow, UI::Common::UICoinAchieveFrame>(WindowId::COIN_ACHIEVE),
+        Row<UseTipEffectWindow, UI::Common::UIUseTipEffectFrame>(WindowId::USE_TIP_EFFECT),
+        Row<RateUsWindow, UI::Common::UIRateUsFrame>(WindowId::RATE_US),
+        Row<NewGiftPackageWindow, UI::Common::UINewGiftPackageFrame>(WindowId::NEW_GIFT_PACKAGE),
     });
 
     // Lobby
@@ -143,11 +182,25 @@ void WinTool::RegisteWindows() {
         Row<ContinueGameWindow, UI::Lobby::UIContinueGameFrame>(WindowId::LB_CONTINUE_GAME),
         Row<GameUnlockWindow, UI::Lobby::UIGameUnlockFrame>(WindowId::GAME_UNLOCK),
         Row<GameOpenWindow, UI::Lobby::UIGameOpenFrame>(WindowId::GAME_OPEN),
+        Row<SevenRewardWindow, UI::Lobby::UISevenDayReward>(WindowId::LB_SEVENT_REWARD),
+        Row<RouletteWindow, UI::Lobby::UIRouletteFrame>(WindowId::ROULETTE),
+        Row<Roulette2Window, UI::Lobby::UIRoulette2Frame>(WindowId::ROULETTE2),
+        Row<Roulette3Window, UI::Lobby::UIRoulette3Frame>(WindowId::ROULETTE3),
+        Row<RouletteRewardWindow, UI::Lobby::UIRouletteRewardFrame>(WindowId::ROULETTE_REWARD),
     });
 
     // Mission
+    InitWindowPackage<UI::Mission::MissionBinder>(UIPackageName::MISSION, {
+        Row<MissionWindow, UI::Mission::UIMissionFrame>(WindowId::MISSION),
+    });
 
     // Brain
+    InitWindowPackage<UI::Brain::BrainBinder>(UIPackageName::BRAIN, {
+        Row<BrainWindow, UI::Brain::UIBrainFrame>(WindowId::BRAIN),
+        Row<BrainAddEffectWindow, UI::Brain::UIBrainAddEffectFrame>(WindowId::BRAIN_ADD_EFFECT),
+        Row<BrainTipWindow, UI::Brain::UIBrainTipFrame>(WindowId::BRAIN_TIP),
+        Row<BrainRankWindow, UI::Brain::UIBrainRankFrame>(WindowId::BRAIN_RANK),
+    });
 
     // Sudoku
 
