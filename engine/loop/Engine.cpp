@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/graphics/Canvas.h"
 #include "engine/input/Input.h"
+#include "engine/input/Motion.h"
+#include "engine/input/Touches.h"
 #include "engine/loop/Layer.h"
 #include "engine/loop/RoutineScheduler.h"
 #include "engine/loop/Time.h"
@@ -43,6 +45,8 @@ void Engine::Step(float seconds) {
     Log::Flush();
     EmitGuarded(onFrameStart());
     Input::Deliver();
+    Touches::Deliver();
+    Motion::Deliver();
     World::Update();
     RoutineScheduler::ResumeDue();
     EmitGuarded(onLateUpdate());

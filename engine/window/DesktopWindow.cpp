@@ -9,6 +9,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/graphics/Palette.h"
 #include "engine/input/Input.h"
+#include "engine/input/Touches.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Layer.h"
 #include "engine/system/Device.h"
@@ -221,9 +222,12 @@ void DesktopWindow::Handle(const SDL_Event& event) {
 
 // A press beside the picture touches nothing.
 void DesktopWindow::HandleButton(int button, bool down) {
-    if (button != SDL_BUTTON_LEFT || (down && !Rect::At({0, 0}, Screen::SIZE).Contains(_pointer)))
+    if (down && !Rect::At({0, 0}, Screen::SIZE).Contains(_pointer))
         return;
-    Input::Post({down ? PointerEvent::Kind::Press : PointerEvent::Kind::Release, _pointer});
+    if (button == SDL_BUTTON_RIGHT && down)
+        Touches::PostPin(_pointer);
+    if (button == SDL_BUTTON_LEFT)
+        Input::Post({down ? PointerEvent::Kind::Press : PointerEvent::Kind::Release, _pointer});
 }
 
 void DesktopWindow::HandleWindowEvent(int kind) {

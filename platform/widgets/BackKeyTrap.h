@@ -13,6 +13,9 @@ class BackKeyTrap : public Behaviour {
 public:
     BackKeyTrap(int order, Action onBack) : _order(order), _onBack(std::move(onBack)) {}
 
+    // Off, it takes only the back key. Read when it is enabled.
+    bool trapsOtherKeys = true;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
