@@ -4,7 +4,8 @@ namespace mirvel {
 
 class BackKeyTrap::Sheet : public Layer {
 public:
-    explicit Sheet(const BackKeyTrap& trap) : Layer(trap._order), _onBack(trap._onBack), _trapsOtherKeys(trap.trapsOtherKeys) {}
+    explicit Sheet(const BackKeyTrap& trap)
+        : Layer(trap._order), _onBack(trap._onBack), _trapsOtherKeys(trap.trapsOtherKeys) {}
 
     void Draw(Canvas&) override {}
 

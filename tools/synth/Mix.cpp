@@ -52,17 +52,25 @@ void Mix::AddRoom(float amount) {
     }
 }
 
+void Mix::LoopAt(float seconds) {
+    Samples loop(std::max<size_t>(static_cast<size_t>(seconds * SAMPLE_RATE), 1));
+    for (size_t index = 0; index < _samples.size(); ++index)
+        loop[index % loop.size()] += _samples[index];
+    _samples = std::move(loop);
+    _loops = true;
+}
+
 std::string Mix::ToWav() const {
     float loudest = 0;
     for (const float sample : _samples)
         loudest = std::max(loudest, std::abs(sample));
     size_t length = _samples.size();
-    while (length > 0 && std::abs(_samples[length - 1]) <= loudest * SILENCE)
+    while (!_loops && length > 0 && std::abs(_samples[length - 1]) <= loudest * SILENCE)
         --length;
 
     std::string data;
     for (size_t index = 0; index < length; ++index) {
-        const float fade = std::min(1.0f, static_cast<float>(length - 1 - index) / FADE_SAMPLES);
+        const float fade = _loops ? 1 : std::min(1.0f, static_cast<float>(length - 1 - index) / FADE_SAMPLES);
         const float level = _samples[index] / loudest * std::min(peak, 1.0f) * fade;
         AppendLittleEndian(data, static_cast<uint32_t>(std::lround(level * INT16_MAX)), 2);
     }
