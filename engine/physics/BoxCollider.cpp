@@ -1,5 +1,7 @@
 #include "engine/physics/BoxCollider.h"
 
+#include <utility>
+
 #include "engine/scene/Camera.h"
 #include "engine/scene/SceneObject.h"
 
