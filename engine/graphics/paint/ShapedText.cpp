@@ -187,3 +187,10 @@ Rect ShapedText::MeasureInk() const {
 }
 
 } // namespace mirvel
+
+#ifdef __SANITIZE_ADDRESS__
+// Fontconfig keeps its configuration behind offsets, which the leak checker cannot follow.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig";
+}
+#endif
