@@ -8,6 +8,7 @@
 #include "framework/messaging/Message.h"
 #include "framework/text/LangueModel.h"
 #include "framework/windows/WindowManager.h"
+#include "platform/channel/ClientIdeSystem.h"
 #include "progression/model/CharModel.h"
 #include "tools/drive/script/Script.h"
 
@@ -54,7 +55,10 @@ void SetGold(Player&, const Arguments& words) {
 }
 
 void Open(Player& player, const Arguments& words) {
-    WindowManager::Open(words.Enum<WindowId>(0));
+    if (words.size() > 1)
+        WindowManager::Open(words.Enum<WindowId>(0), std::string(words[1]));
+    else
+        WindowManager::Open(words.Enum<WindowId>(0));
     player.Step();
 }
 
@@ -72,6 +76,7 @@ const bool registered = RegisterCommands({
     {"pass", [](auto& p, const Arguments& w) { p.Pass(w.Enum<GameName>(0), w.Enum<GameMode>(1), w.Int(2)); }},
     {"join", [](auto& p, const Arguments& w) { p.Join(w.Enum<GameName>(0), w.Enum<GameMode>(1), w.Int(2)); }},
     {"open", Open},
+    {"host", [](auto&, const Arguments& w) { ClientIdeSystem::Control(w[0], w[1]); }},
     {"send", [](auto&, const Arguments& w) { Message::Send(w.Enum<MsgType>(0)); }},
 });
 
