@@ -5,6 +5,7 @@
 #include "app/GameTable.h"
 #include "app/host/DesktopHost.h"
 #include "app/startup/PreloadScene.h"
+#include "devtools/DebugScene.h"
 #include "engine/scene/Scenes.h"
 #include "framework/config/PlatformHooks.h"
 #include "framework/loading/SceneDef.h"
@@ -52,6 +53,7 @@ void BuildLobbyScene() {
 void RegisterScenes() {
     Scenes::Register(SceneDef::PRELOAD, &PreloadScene::Build);
     Scenes::Register(SceneDef::LOBBY, &BuildLobbyScene);
+    Scenes::Register(DebugScene::NAME, &DebugScene::Build);
 }
 
 void BuildGlobalAssets(SceneObject& object) {

@@ -1,6 +1,7 @@
 #include "engine/graphics/Renderer.h"
 
 #include "engine/graphics/Palette.h"
+#include "engine/graphics/Quality.h"
 #include "engine/graphics/paint/CairoPainter.h"
 #include "engine/graphics/paint/DamageGrid.h"
 #include "engine/graphics/paint/DisplayList.h"
@@ -35,6 +36,7 @@ struct Renderer::State {
     DisplayList lastList; // Keeps the last frame's rasters alive until they have been compared.
     DamageGrid damage;
     PixelBox painted;
+    QualityLevel quality = Quality::level();
     std::optional<int64_t> renderedFrame;
 };
 
@@ -65,6 +67,8 @@ bool Renderer::Render() {
     std::swap(state.list, state.lastList);
     Record(state.list, state.size);
 
+    if (std::exchange(state.quality, Quality::level()) != Quality::level())
+        Invalidate();
     state.painted = {};
     for (const PixelBox& region : state.damage.Compare(state.list.commands(), state.size)) {
         PaintRegion(state.surface.get(), state.list.commands(), region);
@@ -76,6 +80,10 @@ bool Renderer::Render() {
 
 void Renderer::Invalidate() {
     _state->damage.Invalidate();
+}
+
+void Renderer::ReleaseUnusedArt() {
+    RasterCache::inst().ReleaseUnused();
 }
 
 Rect Renderer::paintedRegion() const {

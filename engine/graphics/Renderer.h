@@ -22,6 +22,8 @@ public:
     bool Render();
     // Makes the next Render paint everything.
     void Invalidate();
+    // Frees the rasters of the pictures and texts that are not on the screen.
+    static void ReleaseUnusedArt();
 
     // The box around what the last Render painted.
     Rect paintedRegion() const;

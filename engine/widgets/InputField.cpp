@@ -1,5 +1,6 @@
 #include "engine/widgets/InputField.h"
 
+#include "engine/core/Utf8.h"
 #include "engine/graphics/Canvas.h"
 #include "engine/widgets/WidgetCanvas.h"
 
@@ -9,11 +10,6 @@ namespace {
 constexpr float PADDING = 16;
 constexpr float CARET_WIDTH = 3;
 constexpr float PLACEHOLDER_OPACITY = 0.65f;
-
-// In UTF-8, every byte of a character but its first is 10xxxxxx.
-bool BeginsCharacter(char byte) {
-    return (byte & 0xC0) != 0x80;
-}
 
 } // namespace
 
@@ -40,17 +36,14 @@ bool InputField::OnKey(Key key) {
     if (key == Key::Return)
         onSubmit.Emit();
     if (key == Key::Backspace && !text.empty()) {
-        while (text.size() > 1 && !BeginsCharacter(text.back()))
-            text.pop_back();
-        text.pop_back();
+        EraseLastCharacter(text);
         onChanged.Emit();
     }
     return key != Key::Escape;
 }
 
 bool InputField::OnText(std::string_view typed) {
-    if (std::ranges::count_if(text, BeginsCharacter) + std::ranges::count_if(typed, BeginsCharacter) <=
-        characterLimit) {
+    if (CountCharacters(text) + CountCharacters(typed) <= characterLimit) {
         text += typed;
         onChanged.Emit();
     }

@@ -5,12 +5,11 @@
 #include "engine/net/WebRequest.h"
 #include "engine/system/Device.h"
 #include "framework/config/GlobalData.h"
+#include "framework/config/Product.h"
 
 namespace mirvel {
 
 namespace {
-
-constexpr const char* PRODUCT_NAME = "Mirvel";
 
 // Mail programs take a plus literally.
 std::string Escape(std::string_view text) {
@@ -20,7 +19,7 @@ std::string Escape(std::string_view text) {
 } // namespace
 
 std::string EmailTool::EmailSubject() {
-    return fmt::format("{} V{} {}", PRODUCT_NAME, GlobalData::CLIENT_VERSION, Device::model());
+    return fmt::format("{} V{} {}", Product::NAME, GlobalData::CLIENT_VERSION, Device::model());
 }
 
 std::string EmailTool::EmailBody(std::string_view info) {

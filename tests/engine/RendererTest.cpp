@@ -132,6 +132,12 @@ TEST_F(RendererTest, TextThatHasStoppedGrowingBecomesSharpAndThenRests) {
     EXPECT_EQ(DifferenceFromFresh(renderer), 0);
 }
 
+TEST_F(RendererTest, ALongTextIsPaintedToItsFarCorner) {
+    const auto page = TextLayout::Make({{std::string(30, '\n') + std::string(60, '.')}, {"\u2588", RED}}, {});
+    Show([&](Canvas& canvas) { canvas.DrawText(page, {0, 0}, BLUE); });
+    EXPECT_EQ(renderer.PixelAt(page->size() - Vec2(6, 16)), RED);
+}
+
 TEST_F(RendererTest, ClipsNestAndEndWithTheirScope) {
     Show([](Canvas& canvas) {
         {

@@ -1,5 +1,6 @@
 #include "engine/graphics/paint/CairoPainter.h"
 
+#include "engine/graphics/Quality.h"
 #include "engine/graphics/paint/RasterCache.h"
 
 namespace mirvel {
@@ -11,9 +12,16 @@ cairo_operator_t OperatorOf(Blend blend) {
     return blend == Blend::Add ? CAIRO_OPERATOR_ADD : CAIRO_OPERATOR_MULTIPLY;
 }
 
+cairo_antialias_t SmoothingOf(QualityLevel level) {
+    if (level == QualityLevel::High)
+        return CAIRO_ANTIALIAS_DEFAULT;
+    return level == QualityLevel::Medium ? CAIRO_ANTIALIAS_FAST : CAIRO_ANTIALIAS_NONE;
+}
+
 class CairoPainter {
 public:
     explicit CairoPainter(cairo_surface_t* surface) : _context(cairo_create(surface)) {
+        cairo_set_antialias(_cairo, SmoothingOf(Quality::level()));
         cairo_set_fill_rule(_cairo, CAIRO_FILL_RULE_EVEN_ODD);
         cairo_set_line_join(_cairo, CAIRO_LINE_JOIN_ROUND);
     }

@@ -145,13 +145,16 @@ void RasterCache::Forget(Entry& entry, int64_t usedBefore) {
     });
 }
 
+void RasterCache::ForgetAll(int64_t usedBefore) {
+    for (auto& [artwork, entry] : _entries)
+        Forget(entry, usedBefore);
+    std::erase_if(_entries, [](const auto& held) { return held.second.variants.empty(); });
+}
+
 // What the last frame drew always stays.
 void RasterCache::Trim() {
-    for (int64_t idleFrames = LONGEST_IDLE_FRAMES; _bytes > BUDGET_BYTES && idleFrames > 0; idleFrames /= 2) {
-        for (auto& [artwork, entry] : _entries)
-            Forget(entry, _frame - idleFrames);
-        std::erase_if(_entries, [](const auto& held) { return held.second.variants.empty(); });
-    }
+    for (int64_t idleFrames = LONGEST_IDLE_FRAMES; _bytes > BUDGET_BYTES && idleFrames > 0; idleFrames /= 2)
+        ForgetAll(_frame - idleFrames);
 }
 
 } // namespace mirvel

@@ -34,6 +34,7 @@ public:
     // own as soon as it asks for the same scale in two frames running.
     void BeginFrame(bool animated);
     std::shared_ptr<const Raster> Get(const std::shared_ptr<const Artwork>& artwork, Vec2 scale, const Finish& finish);
+    void ReleaseUnused() { ForgetAll(_frame); }
 
 private:
     struct Variant {
@@ -57,6 +58,7 @@ private:
     Variant* Borrow(Entry& entry, Vec2 scale, const Finish& finish) const;
     std::shared_ptr<const Raster> Exact(Entry& entry, Vec2 scale, const Finish& finish);
     void Forget(Entry& entry, int64_t usedBefore);
+    void ForgetAll(int64_t usedBefore);
     void Trim();
 
     std::unordered_map<const Artwork*, Entry> _entries;
