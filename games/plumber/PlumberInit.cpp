@@ -15,8 +15,8 @@ void PlumberInit::Start() {
 }
 
 void PlumberInit::LoadCurrentLevel() {
-    PlumberLoadTool::LoadLevel(GameSltInfo::name, GameSltInfo::mode, GameSltInfo::num,
-                               {this, &PlumberInit::OnStageLoaded});
+    PlumberLoadTool::inst().LoadLevel(GameSltInfo::name, GameSltInfo::mode, GameSltInfo::num,
+                                      {this, &PlumberInit::OnStageLoaded});
 }
 
 void PlumberInit::OnStageLoaded(const PlumberStage& stage) {

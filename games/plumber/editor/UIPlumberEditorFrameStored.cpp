@@ -42,13 +42,13 @@ void UIPlumberEditorFrame::OnLoadMapClick() {
 
 void UIPlumberEditorFrame::LoadBoard() {
     _isBoardDelivered = false;
-    PlumberLoadTool::LoadLevelFromRes(_editorModel.modeNum, _editorModel.levelNum,
-                                      {this, &UIPlumberEditorFrame::OnLoadLevelDataCompleted});
+    PlumberLoadTool::inst().LoadLevelFromRes(_editorModel.modeNum, _editorModel.levelNum,
+                                             {this, &UIPlumberEditorFrame::OnLoadLevelDataCompleted});
 }
 
 void UIPlumberEditorFrame::LoadAnswer() {
-    PlumberLoadTool::LoadAnswerFromRes(_editorModel.modeNum, _editorModel.levelNum,
-                                       {this, &UIPlumberEditorFrame::OnLoadAnswerDataCompleted});
+    PlumberLoadTool::inst().LoadAnswerFromRes(_editorModel.modeNum, _editorModel.levelNum,
+                                              {this, &UIPlumberEditorFrame::OnLoadAnswerDataCompleted});
 }
 
 void UIPlumberEditorFrame::OnLoadLevelDataCompleted(const PlumberLevelData* levelData) {

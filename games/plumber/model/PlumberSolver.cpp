@@ -86,13 +86,20 @@ void PlumberSolver::EnterCell(int index, PlumberDirection entry, PipeColor start
 void PlumberSolver::ReachEnd(int index, const PipeModel& end, const PipePtr& feeder) {
     _feeder[index] = feeder;
     _answerPath.push_back({index, end.rotation()});
-    if (feeder->pipeColor() == end.pipeColor()) {
-        Message::Send(MsgType::FIND_ONE_ANSWER_PATH, Route(_answerPath));
-    } else if (IsBlendColor(end.pipeColor())) {
-        AddWaitPath(end.pipeColor(), feeder);
-        Message::Send(MsgType::FIND_ONE_ACCESS_PATH, Route(_answerPath));
-    }
+    if (feeder->pipeColor() == end.pipeColor())
+        FindOneAnswerPath(_answerPath);
+    else if (IsBlendColor(end.pipeColor()))
+        FindOneAccessPath(end.pipeColor(), feeder);
     _answerPath.pop_back();
+}
+
+void PlumberSolver::FindOneAnswerPath(Route route) {
+    Message::Send(MsgType::FIND_ONE_ANSWER_PATH, route);
+}
+
+void PlumberSolver::FindOneAccessPath(PipeColor targetColor, const PipePtr& listenPipe) {
+    AddWaitPath(targetColor, listenPipe);
+    Message::Send(MsgType::FIND_ONE_ACCESS_PATH, Route(_answerPath));
 }
 
 void PlumberSolver::AddWaitPath(PipeColor targetColor, const PipePtr& lastNormalPipe) {
@@ -108,7 +115,7 @@ void PlumberSolver::OnPipeColorChange(const Payload& pipe) {
     };
     for (const WaitingPath& waiting : _waitingPath) {
         if (isComplete(waiting))
-            Message::Send(MsgType::FIND_ONE_ANSWER_PATH, Route(waiting.path.nodes));
+            FindOneAnswerPath(waiting.path.nodes);
     }
     std::erase_if(_waitingPath, isComplete);
 }

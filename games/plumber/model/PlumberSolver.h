@@ -43,6 +43,8 @@ private:
     void DFS(PlumberDirection exitNum, int currentPos, PipeColor startColor, const PipePtr& currentPipe);
     void EnterCell(int index, PlumberDirection entry, PipeColor startColor, const PipePtr& feeder);
     void ReachEnd(int index, const PipeModel& end, const PipePtr& feeder);
+    static void FindOneAnswerPath(Route route);
+    void FindOneAccessPath(PipeColor targetColor, const PipePtr& listenPipe);
     void AddWaitPath(PipeColor targetColor, const PipePtr& lastNormalPipe);
     void OnPipeColorChange(const Payload& pipe);
     void ClearWaitingPath();
