@@ -48,8 +48,10 @@ TEST_F(Motion, StoppingJumpsToTheEndInSilence) {
 
 TEST_F(Motion, TweensEndAsTheyAreTold) {
     int killed = 0, completed = 0, counted = 0;
-    const Tween first = Tween::Value(&root, 0, 10, {.seconds = 1}, [&](int now) { killed = now; }).OnComplete(Note("killed"));
-    const Tween second = Tween::Value(&root, 0, 10, {.seconds = 1}, [&](int now) { completed = now; }).OnComplete(Note("completed"));
+    const Tween first =
+        Tween::Value(&root, 0, 10, {.seconds = 1}, [&](int now) { killed = now; }).OnComplete(Note("killed"));
+    const Tween second =
+        Tween::Value(&root, 0, 10, {.seconds = 1}, [&](int now) { completed = now; }).OnComplete(Note("completed"));
     Tween::Value(&root, 0, 7, {.seconds = 0.1f, .ease = Ease::ExpoOut}, [&](int now) { counted = now; });
     root.TweenAlpha(1, {}).OnComplete(Note("instant"));
     first.Kill();

@@ -76,11 +76,13 @@ TEST_F(Touch, ASwipeActsOnlyBeyondItsDistance) {
 
 TEST_F(Touch, AListSelectsBeforeItTellsAndScrollingIsNoClick) {
     Write("Row", R"(<component extends="button" mode="radio" size="200,50"/>)");
-    List& list = *Show(R"(<component size="200,200"><list name="list" item="Row" gap="0,-10" scroll="vertical"/></component>)")
-                      .GetChild<List>("list");
+    List& list =
+        *Show(R"(<component size="200,200"><list name="list" item="Row" gap="0,-10" scroll="vertical"/></component>)")
+             .GetChild<List>("list");
     list.SetNumItems(30);
     list.GetChildAt(0)->SetVisible(false);
-    list.onClickItem.Add({&list, [&](UIEvent& event) { notes.push_back(fmt::format("{}={}", event.index, list.selectedIndex())); }});
+    list.onClickItem.Add(
+        {&list, [&](UIEvent& event) { notes.push_back(fmt::format("{}={}", event.index, list.selectedIndex())); }});
     Tap({100, 105});
 
     Finger(Kind::Press, {100, 150});
@@ -174,7 +176,8 @@ TEST_F(Touch, AWindowOpenedFromAnotherOnesInitLiesOnTopAndBlocksIt) {
     inner->Hide();
     EXPECT_EQ(root.HitTest({50, 50}), face);
     inner->Show();
-    EXPECT_THAT(notes, ElementsAre("inner built", "inner on stage", "outer built", "outer on stage", "inner hidden", "inner on stage"));
+    EXPECT_THAT(notes, ElementsAre("inner built", "inner on stage", "outer built", "outer on stage", "inner hidden",
+                                   "inner on stage"));
 }
 
 } // namespace
