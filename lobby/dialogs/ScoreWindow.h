@@ -11,7 +11,7 @@ class UIScoreWindow;
 // Asks the player to rate the app, and reports the answer as IS_SCORED.
 class ScoreWindow : public WindowExtend {
 public:
-    explicit ScoreWindow(bool bDelayShow) : _bDelayShow(bDelayShow) { fitType = FitScreen::FullScreen; }
+    explicit ScoreWindow(bool bDelayShow = false) : _bDelayShow(bDelayShow) { fitType = FitScreen::FullScreen; }
 
 protected:
     void OnInit() override;
