@@ -12,8 +12,15 @@ namespace mirvel::UI::Lobby {
 namespace {
 
 constexpr int TILES_PER_HAT = 3;
+constexpr float ENTRANCE_DELAY_SECONDS = 0.3f;
 
 } // namespace
+
+Routine UIHomePageFrame::DelayInitFadeIn() {
+    co_await Seconds(ENTRANCE_DELAY_SECONDS);
+    lstGames->SetVisible(true);
+    FadeIn();
+}
 
 void UIHomePageFrame::ConstructFromResource() {
     UIHomePageFrameFields::ConstructFromResource();

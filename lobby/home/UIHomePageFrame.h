@@ -1,6 +1,7 @@
 #pragma once
 
 #include "UI/Lobby/HomePageFrame.h"
+#include "engine/loop/Routine.h"
 #include "framework/messaging/EventBus.h"
 
 namespace mirvel::UI::Lobby {
@@ -9,6 +10,10 @@ class UIGameRender;
 
 // The list of game tiles, which ends with one that promises more, between the player's badges and the tab bar.
 class UIHomePageFrame : public UIHomePageFrameFields {
+public:
+    // Slides the tiles in after a moment, for an opening with an entrance.
+    Routine DelayInitFadeIn();
+
 protected:
     void ConstructFromResource() override;
 

@@ -1,11 +1,18 @@
 #include "lobby/lists/UIStageRender.h"
 
+#include "engine/core/Random.h"
+#include "lobby/home/LobbyAniDef.h"
 #include "lobby/flow/LobbyUtils.h"
 #include "lobby/home/DelayedTap.h"
 #include "lobby/model/GameSltInfo.h"
 #include "lobby/model/StageModel.h"
 
 namespace mirvel::UI::Lobby {
+namespace {
+
+constexpr int ENTRANCE_WAVES = 4;
+
+} // namespace
 
 void UIStageRender::ConstructFromResource() {
     UIStageRenderFields::ConstructFromResource();
@@ -18,6 +25,16 @@ void UIStageRender::InitStage(GameMode mode, int num) {
     name = Format("stage{0}", num);
     lblStage->SetText(std::to_string(num));
     UpdateState();
+}
+
+Routine UIStageRender::Delay2In() {
+    co_await Seconds(Random::inst().Range(0, ENTRANCE_WAVES) * LobbyAniDef::ROW_STEP_SECONDS);
+    SetVisible(true);
+}
+
+Routine UIStageRender::Delay4Out() {
+    co_await Seconds(LobbyAniDef::STAGE_FADE_OUT_DUR_SEC);
+    JoinGame();
 }
 
 StageState UIStageRender::state() const {

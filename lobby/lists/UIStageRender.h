@@ -1,6 +1,7 @@
 #pragma once
 
 #include "UI/Lobby/StageRender.h"
+#include "engine/loop/Routine.h"
 #include "framework/game/GameName.h"
 
 namespace mirvel::UI::Lobby {
@@ -12,6 +13,11 @@ enum class StageState { LOCK, FIRST, PASS, ADD_BRAIN };
 class UIStageRender : public UIStageRenderFields {
 public:
     void InitStage(GameMode mode, int num);
+
+    // A slower way in and out than the stage list's own.
+    Routine Delay2In();
+    Routine Delay4Out();
+    void OnPlayOut() { SetTouchable(false); }
 
 protected:
     void ConstructFromResource() override;
