@@ -12,9 +12,9 @@
 #include "lobby/model/LobbyModel.h"
 #include "platform/ads/ADManager.h"
 #include "platform/ads/MyGameSetting.h"
-#include "platform/analytics/CoinReasons.h"
 #include "platform/store_ads/AdLabor.h"
 #include "platform/store_ads/AdSceneName.h"
+#include "progression/model/OfferReward.h"
 #include "ui/common/finish/UIAdaptiveAdFrame.h"
 #include "ui/common/finish/UIFinishContentFrame.h"
 #include "ui/common/finish/UIFinishLevelFrame.h"
@@ -26,7 +26,7 @@ namespace {
 constexpr int SETTLE_VIDEO_COINS = 25;
 
 void GrantVideoCoins(int coins) {
-    WindowManager::Open(WindowId::COIN_ACHIEVE, coins, ObtainType::OT_FINISH_VIDEO);
+    OfferReward(coins, ObtainType::OT_FINISH_VIDEO);
 }
 
 void Replay() {

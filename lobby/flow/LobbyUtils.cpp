@@ -30,11 +30,10 @@ bool IsLobbySceneActive() {
 
 // A list that is asked for from another scene must come up above the lobby window, which the scene opens as it starts.
 Routine InLobbyScene(Action openList) {
-    if (!IsLobbySceneActive()) {
+    if (!IsLobbySceneActive())
         Scenes::Load(SceneDef::LOBBY);
+    while (!IsLobbySceneActive())
         co_await NextFrame();
-        co_await EndOfFrame();
-    }
     openList();
 }
 

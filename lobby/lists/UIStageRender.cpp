@@ -1,9 +1,9 @@
 #include "lobby/lists/UIStageRender.h"
 
 #include "engine/core/Random.h"
-#include "lobby/home/LobbyAniDef.h"
 #include "lobby/flow/LobbyUtils.h"
 #include "lobby/home/DelayedTap.h"
+#include "lobby/home/LobbyAniDef.h"
 #include "lobby/model/GameSltInfo.h"
 #include "lobby/model/StageModel.h"
 
