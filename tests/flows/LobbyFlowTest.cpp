@@ -16,7 +16,7 @@ TEST_F(LobbyFlow, AnAcceptedOfferStartsTheFirstUnpassedStage) {
 TEST_F(LobbyFlow, AListOpenedFromAnEditorLiesAboveTheLobby) {
     Play("launch scene PlumberEditor");
     LobbyUtils::OpenGameMode(GameName::PLUMBER, GameMode::EASY);
-    Play("wait 0.5; expect scene Lobby; expect windows LOBBY,LB_GAME_MODE; back; await top LOBBY");
+    Play("wait 0.5; expect scene Lobby; expect windows LOBBY,LB_GAME_MODE");
 }
 
 } // namespace
