@@ -18,6 +18,14 @@ public:
                              const std::string& /*stackTrace*/) {}
 };
 
+struct LocalNotification {
+    int id = 0;
+    DateTime trigger; // Local time.
+    std::string title;
+    std::string text;
+    ServiceTexts userData;
+};
+
 using CheckSendAnalyticsEventCallback = Callback<bool(const std::string& eventName)>;
 
 // The single door to the services of a store build: sign-in, cloud data, remote configuration, analytics,
@@ -76,8 +84,10 @@ public:
     std::string GetIapPrice(Text /*productId*/) const { return UNKNOWN_PRICE; }
 
     // Local notifications
-    void ScheduleNotification(int /*id*/, DateTime /*trigger*/, Text /*title*/, Text /*text*/,
-                              const ServiceTexts& /*userData*/ = {}) {}
+    Signal<const LocalNotification&> onSchedule; // Where a notification service would listen.
+    void ScheduleNotification(int id, DateTime trigger, Text title, Text text, const ServiceTexts& userData = {}) {
+        onSchedule.Emit({id, trigger, title, text, userData});
+    }
     void ScheduleNotification(int /*id*/, int /*secondsFromNow*/, Text /*title*/, Text /*text*/,
                               const ServiceTexts& /*userData*/ = {}) {}
     void ScheduleNotificationRepeating(int /*id*/, DateTime /*firstTrigger*/, int /*intervalSeconds*/, Text /*title*/,
