@@ -64,7 +64,6 @@ void BuildGlobalAssets(SceneObject& object) {
 
 void RegisterTemplates() {
     MaskButton::RegisterTemplate();
-    Template::Register(GlobalAssets::TEMPLATE, [](SceneObject& object) { object.Add<GlobalAssets>(); });
     GameModeAllPassWindow::RegisterEffect();
     Template::Register(GlobalAssets::TEMPLATE, &BuildGlobalAssets);
 }
