@@ -1,0 +1,82 @@
+#include "engine/system/Resources.h"
+#include "framework/windows/WindowManager.h"
+#include "lobby/model/LobbyModel.h"
+#include "platform/analytics/CoinReasons.h"
+#include "progression/model/CharModel.h"
+#include "progression/model/NotificationCenter.h"
+#include "progression/model/mission/MissionManager.h"
+#include "tests/flows/AppTest.h"
+#include "ui/toolkit/controls/Button.h"
+
+namespace mirvel {
+namespace {
+
+using testing::ElementsAre;
+
+using ProgressionFlow = AppTest;
+
+TEST_F(ProgressionFlow, ClaimAllPaysEveryStageThatIsDue) {
+    Resources::AddOverlay("tests/progression/fixtures/missions");
+    Play(R"(
+        join PLUMBER HARD 25
+        tap PLUMBER_MAIN/comAdTips; tap PLUMBER_MAIN/comAdTips
+        open MISSION
+        tap MISSION/btnAllReward
+        tap COIN_ACHIEVE/btnReceive
+        expect gold 130
+        expect index MISSION/lstMission/0 ctrlComplete 1
+        expect not shown MISSION/lstMission/0/btnReward
+    )");
+}
+
+TEST_F(ProgressionFlow, ARowThatIsNotYetRedrawnOpensNoEmptyReward) {
+    Resources::AddOverlay("tests/progression/fixtures/missions");
+    Play("join PLUMBER HARD 25; tap PLUMBER_MAIN/comAdTips; open MISSION");
+    ASSERT_TRUE(MissionManager::inst().TryGetMissionReward("hints"));
+    player.Get<Button>("MISSION/lstMission/0/btnReward").FireClick();
+    Play("expect top MISSION");
+}
+
+TEST_F(ProgressionFlow, TheRewardDialogCallsBackBeforeItPays) {
+    player.Launch();
+    int goldAtCallback = -1;
+    WindowManager::Open(WindowId::COIN_ACHIEVE, 30, ObtainType::NONE,
+                        Detached{[&] { goldAtCallback = CharModel::inst().gold(); }});
+    Play("tap COIN_ACHIEVE/btnReceive; expect gold 30; expect event obtain_gold 0");
+    EXPECT_EQ(goldAtCallback, 0);
+}
+
+TEST_F(ProgressionFlow, TheNewGameReminderLeadsToTheLeastPlayedGame) {
+    player.Launch();
+    for (GameName game : LobbyModel::inst().lstGames())
+        player.Pass(game, GameMode::EASY, game == GameName::PLUMBER ? 4 : 5);
+    Play("reminder 1; expect stage PLUMBER:1_5");
+}
+
+TEST(Reminders, AreScheduledOnPauseAndQuitWithOneFreeHintADay) {
+    std::vector<std::string> scheduled;
+    ThirdSDK::inst().onSchedule.Add(Detached{[&](const LocalNotification& note) {
+        scheduled.push_back(fmt::format("{} on {} at {}:{:02} {}", note.id, note.trigger.day, note.trigger.hour,
+                                        note.trigger.minute, note.text));
+    }});
+    {
+        TempFolder save;
+        drive::Player player(save.path());
+        drive::RunCommands(player, "language zh_CN; launch; date 2025-03-10 09:00; pause; resume");
+        EXPECT_THAT(std::exchange(scheduled, {}),
+                    ElementsAre("0 on 10 at 9:05 这个是你要的答案么？", "1 on 11 at 8:30 新游戏等你挑战！"));
+
+        drive::RunCommands(player, "join PLUMBER EASY 8; reminder 0; pause; resume");
+        EXPECT_THAT(std::exchange(scheduled, {}), ElementsAre(testing::StartsWith("1 on 11")));
+
+        NotificationCenter::inst().SwitchNotification();
+        drive::RunCommands(player, "pause; resume; date 2025-03-11 20:00");
+        EXPECT_THAT(scheduled, testing::IsEmpty());
+        NotificationCenter::inst().SwitchNotification();
+    }
+    EXPECT_THAT(scheduled,
+                ElementsAre(testing::StartsWith("0 on 11 at 20:05"), testing::StartsWith("1 on 12 at 19:30")));
+}
+
+} // namespace
+} // namespace mirvel
