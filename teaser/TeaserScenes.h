@@ -8,6 +8,8 @@ namespace mirvel::teaser {
 struct TeaserScenes {
     static constexpr const char* MENU = "Menu";
     static constexpr const char* GAME_PLAY = "GamePlay";
+
+    static void Register();
 };
 
 // The layers of the front page and of the game, lowest first. All lie above the puzzle collection.

@@ -1,6 +1,7 @@
 #include "teaser/look/Parts.h"
 
 #include "engine/scene/Animator.h"
+#include "teaser/text/Translators.h"
 
 namespace mirvel::teaser::Parts {
 namespace {
@@ -77,6 +78,23 @@ Button& AddTextButton(SceneObject& parent, std::string name, std::string label, 
     Button& button = AddButton(parent, std::move(name), face, placement);
     button.AddLabel(std::move(label), LABEL_SIZE);
     return button;
+}
+
+Button& AddActionButton(SceneObject& parent, std::string name, const std::string& icon, std::string key, Paint face,
+                        Vec2 position) {
+    Button& button = AddTextButton(parent, std::move(name), std::move(key), face, {.position = position, .size = {420, 96}});
+    Localize(LabelOf(button));
+    AddIcon(button.object(), icon, ICON_SIZE, {152, 0});
+    return button;
+}
+
+Text& AddKeyCounter(SceneObject& parent, Vec2 position) {
+    AddArt(parent, "props/key", {.position = position + Vec2(-28, 0), .size = {64, 40}});
+    return AddText(parent, "Count", "", {.position = position + Vec2(36, 0), .size = {60, 48}}, {.size = LABEL_SIZE});
+}
+
+void Localize(Text& text) {
+    text.object().Add<TextLocalize>();
 }
 
 Text& LabelOf(const Button& button) {

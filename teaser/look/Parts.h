@@ -11,6 +11,8 @@ namespace mirvel::teaser::Parts {
 
 using namespace DialogParts;
 
+inline constexpr float TOP_BAR_Y = 492; // From the middle of the screen.
+
 // By its path within "Art/Teaser".
 Picture::Ref Art(const std::string& path);
 
@@ -29,6 +31,14 @@ widgets::Button& AddIconButton(SceneObject& parent, std::string name, const std:
                                Paint face = "card");
 widgets::Button& AddTextButton(SceneObject& parent, std::string name, std::string label, Paint face,
                                const Placement& placement);
+// A wide button with an icon and the text of a key of the string table.
+widgets::Button& AddActionButton(SceneObject& parent, std::string name, const std::string& icon, std::string key,
+                                 Paint face, Vec2 position);
 widgets::Text& LabelOf(const widgets::Button& button);
+
+// A key and, beside it, the text for their number.
+widgets::Text& AddKeyCounter(SceneObject& parent, Vec2 position = {0, 0});
+// The text is a key of the string table, and gives way to its translation at the start.
+void Localize(widgets::Text& text);
 
 } // namespace mirvel::teaser::Parts
