@@ -20,6 +20,8 @@
 #include "progression/model/DailyDataModel.h"
 #include "progression/view/rewards/MaskButton.h"
 #include "progression/view/theme/GameThemeEffectManager.h"
+#include "teaser/TeaserScenes.h"
+#include "teaser/page/FrontPage.h"
 #include "ui/common/effects/GuideFinger.h"
 
 namespace mirvel {
@@ -47,12 +49,14 @@ void FillHooks() {
 void BuildLobbyScene() {
     SceneObject::Create("InitLobby").Add<InitLobby>();
     SceneObject::Create("GameThemeEffect").Add<GameThemeEffectManager>();
+    teaser::FrontPage::Build();
 }
 
 // In build order: the host has registered the gate, which opens the scene that follows it.
 void RegisterScenes() {
     Scenes::Register(SceneDef::PRELOAD, &PreloadScene::Build);
     Scenes::Register(SceneDef::LOBBY, &BuildLobbyScene);
+    teaser::TeaserScenes::Register();
     Scenes::Register(DebugScene::NAME, &DebugScene::Build);
 }
 

@@ -82,7 +82,8 @@ Button& AddTextButton(SceneObject& parent, std::string name, std::string label, 
 
 Button& AddActionButton(SceneObject& parent, std::string name, const std::string& icon, std::string key, Paint face,
                         Vec2 position) {
-    Button& button = AddTextButton(parent, std::move(name), std::move(key), face, {.position = position, .size = {420, 96}});
+    Button& button =
+        AddTextButton(parent, std::move(name), std::move(key), face, {.position = position, .size = {420, 96}});
     Localize(LabelOf(button));
     AddIcon(button.object(), icon, ICON_SIZE, {152, 0});
     return button;

@@ -103,7 +103,8 @@ BoxCollider* GameControllers::Raycast2DWithOrder(Vec2 origin, uint32_t layerMask
         const auto* sprite = hit->object().Get<SpriteRenderer>();
         if (!sprite)
             break;
-        if (sprite->sortingLayer < bestLayer || (sprite->sortingLayer == bestLayer && sprite->sortingOrder > bestOrder)) {
+        if (sprite->sortingLayer < bestLayer ||
+            (sprite->sortingLayer == bestLayer && sprite->sortingOrder > bestOrder)) {
             best = hit;
             bestLayer = sprite->sortingLayer;
             bestOrder = sprite->sortingOrder;

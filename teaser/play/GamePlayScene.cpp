@@ -32,14 +32,17 @@ void AddBars(SceneObject& panel, GameControllers& game, UiControllers& ui) {
     AddIconButton(panel, "Home", "iconHome", {-244, TOP_BAR_Y}).onClick.Add(goHome);
     BindBackKey(panel, goHome);
     ui.txt_Level = &AddText(panel, "Level", "", {.position = {0, TOP_BAR_Y}, .size = {240, 64}}, {.color = "softInk"});
-    game.txtKey = &AddKeyCounter(AddDisc(panel, "Keys", "well", {.position = {212, TOP_BAR_Y}, .size = {152, 64}}).object());
+    game.txtKey =
+        &AddKeyCounter(AddDisc(panel, "Keys", "well", {.position = {212, TOP_BAR_Y}, .size = {152, 64}}).object());
 
-    AddIconButton(panel, "Reload", "iconReset", {-150, BOTTOM_BAR_Y}).onClick.Add({&game, &GameControllers::Btn_Reload});
+    AddIconButton(panel, "Reload", "iconReset", {-150, BOTTOM_BAR_Y})
+        .onClick.Add({&game, &GameControllers::Btn_Reload});
     AddIconButton(panel, "Hint", "iconHint", {0, BOTTOM_BAR_Y}, "yellow")
         .onClick.Add({&game, &GameControllers::Btn_Tips});
     Button& skip = AddIconButton(panel, "Skip", "controls/icon_skip", {150, BOTTOM_BAR_Y});
     skip.onClick.Add({&game, &GameControllers::WatchVideosADS});
-    AddIcon(AddDisc(skip.object(), "Badge", "green", {.position = {40, 34}, .size = {52, 36}}).object(), "iconVideo", 30);
+    AddIcon(AddDisc(skip.object(), "Badge", "green", {.position = {40, 34}, .size = {52, 36}}).object(), "iconVideo",
+            30);
 }
 
 void AddPlayPanel(SceneObject& canvas, GameControllers& game, UiControllers& ui) {
@@ -53,14 +56,19 @@ void AddPlayPanel(SceneObject& canvas, GameControllers& game, UiControllers& ui)
         ui._arrTextShowCountNum.emplace_back(&CountLabel::Create(panel, number));
 }
 
+// Its button lies below the picture, because a press on a widget still picks what is under it.
 void AddTipsPanel(SceneObject& canvas, UiControllers& ui) {
-    SceneObject& panel = AddShade(canvas, "Tips").object();
+    Image& shade = AddShade(canvas, "Tips");
+    shade.color = "shade/35";
+    SceneObject& panel = shade.object();
     ui._panelTips = &panel;
-    SceneObject& card = AddCard(panel, {.size = {576, 440}}).object();
-    AddArt(card, "animals/owl_awake", {.position = {0, 230}, .size = {150, 180}});
-    ui.txt_Tips = &AddText(card, "Tip", "", {.position = {0, 30}, .size = {500, 200}}, {.size = 32});
+    SceneObject& card = AddCard(panel, {.position = {0, -372}, .size = {608, 340}}).object();
+    AddArt(card, "animals/owl_awake", {.position = {-206, -6}, .size = {160, 192}});
+    ui.txt_Tips =
+        &AddText(card, "Tip", "", {.position = {84, 52}, .size = {390, 196}}, {.size = 30, .align = Align::Left});
     const Action close{&ui, &UiControllers::UI_OnGamePlay};
-    Button& button = AddActionButton(card, "Close", "iconCheck", "GotIt", "green", {0, -136});
+    Button& button = AddTextButton(card, "Close", "GotIt", "green", {.position = {166, -102}, .size = {228, 88}});
+    Localize(LabelOf(button));
     button.onClick.Add(close);
     button.onClick.Add(&SoundManager::PlayClick);
     BindBackKey(panel, close);

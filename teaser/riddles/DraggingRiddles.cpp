@@ -41,7 +41,8 @@ void Owl(Set& set) {
     const Prop day = set.Backdrop("clear_sky");
     const Prop night = set.Backdrop("night");
     auto& rule = set.Rule<LevelScript_8>();
-    const Prop sun = set.Add("props/sun", {1.5, 1.5}).Draggable().In(set.Spot("Sky", {0, HILLTOP - LevelScript_8::HORIZON}));
+    const Prop sun =
+        set.Add("props/sun", {1.5, 1.5}).Draggable().In(set.Spot("Sky", {0, HILLTOP - LevelScript_8::HORIZON}));
     sun.answer()._limitDrag = false;
     rule._theSun = sun;
     set.Add("backdrops/hill", {0, -2.5});
@@ -53,7 +54,7 @@ void Owl(Set& set) {
 
 void Slimes(Set& set) {
     set.Backdrop("cloth");
-    const ObjectRef slimes = set.Rule<LevelScript_3>()._listobject = set.Spot("Slimes");
+    const ObjectRef slimes = set.Rule<LevelScript_3>()._listobject = set.Spot("Blobs");
     for (const Vec2 at : {Vec2(-1.5, 1.5), Vec2(1.4, 1.3), Vec2(0, -0.5), Vec2(-1.4, -2.3), Vec2(1.5, -2.5)})
         set.Add("animals/slime", at, 1.15).Draggable().Wrong().In(slimes);
 }
@@ -121,7 +122,8 @@ void IcyRoad(Set& set) {
     rule._theSun = set.Add("props/sun", {-0.6, 1.45}, 0.9);
     rule._ice = set.Add("props/ice", {0.2, -1.8});
     rule._Car = set.Add("props/car", {-1.75, -2.05}, 0.7).Pickable();
-    rule._arrCloud = {set.Add("props/cloud", {-0.65, 1.75}).Draggable(), set.Add("props/cloud", {-1.1, 1.2}).Draggable(),
+    rule._arrCloud = {set.Add("props/cloud", {-0.65, 1.75}).Draggable(),
+                      set.Add("props/cloud", {-1.1, 1.2}).Draggable(),
                       set.Add("props/cloud", {-0.05, 1.15}).Flipped().Draggable()};
 }
 

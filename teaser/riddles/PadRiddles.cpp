@@ -52,7 +52,8 @@ void Pegs(Set& set) {
     board._maxValue = 4;
     board._startPosX = -1;
     board._startPosY = -1;
-    board._base = Template::Make("Hole", [](SceneObject& hole) { hole.Add<SpriteRenderer>().sprite = Set::Art("props/peg_hole"); });
+    board._base = Template::Make(
+        "Hole", [](SceneObject& hole) { hole.Add<SpriteRenderer>().sprite = Set::Art("props/peg_hole"); });
     board._objectDone = Template::Make("Peg", [](SceneObject& peg) {
         peg.Add<SpriteRenderer>().sprite = Set::Art("props/peg");
         Prop(peg).AtOrder(1).Draggable();

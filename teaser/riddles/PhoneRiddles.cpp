@@ -33,8 +33,9 @@ void AppleTree(Set& set) {
 
 void WateringCan(Set& set) {
     set.Backdrop("meadow");
-    set.WhenSolved({set.Add("props/can", {1, 0.7}, 1.2), set.Add("props/flower_wilted", {-1.1, -1.2}, 1.1)},
-                   {set.Add("props/can", {0.9, 1.1}, 1.2).Turned(40), set.Add("props/drops", {-0.6, 0}),
+    set.Add("props/stool", {1.15, -1.1}, 1.6);
+    set.WhenSolved({set.Add("props/can", {1, 0.62}, 1.2), set.Add("props/flower_wilted", {-1.1, -1.2}, 1.1)},
+                   {set.Add("props/can", {0.8, 0.95}, 1.2).Turned(40), set.Add("props/drops", {-0.6, 0}),
                     set.Add("props/flower", {-1.1, -1.2}, 1.1)});
     set.Add("props/pot", {-1.1, -2.3}, 1.2);
     set.Rule<LevelScript_49>();
@@ -78,16 +79,18 @@ void Race(Set& set) {
     rule._Pony = set.Add("animals/pony", {-1.8, 1.6}, 0.8);
     rule._Monkey = set.Add("animals/monkey", {-1.8, 0.2}, 0.8);
     rule._Bunny = set.Add("animals/bunny", {-1.8, -1.2}, 0.8);
-    widgets::Button& go = Parts::AddTextButton(set.widgets(), "Go", "", "yellow", {.position = {0, -274}, .size = {320, 88}});
+    widgets::Button& go =
+        Parts::AddTextButton(set.widgets(), "Go", "", "yellow", {.position = {0, -274}, .size = {320, 88}});
     go.onClick.Add({&rule, &LevelScript_19::ClickButton});
     rule._txtShowButton = &Parts::LabelOf(go);
     StandInTip::Add(set, StandIn::Pins);
 }
 
 void Noughts(Set& set) {
-    constexpr std::string_view START = "XX."
-                                       "..O"
-                                       "XO.";
+    constexpr std::string_view START =
+        "XX."
+        "..O"
+        "XO.";
     constexpr Vec2 MIDDLE{0, -0.15};
     constexpr float PITCH = 1.4f;
     set.Backdrop("paper");

@@ -70,7 +70,8 @@ constexpr Riddle RIDDLES[] = {
 
 void BuildClosingCard(SceneObject& root) {
     using namespace Parts;
-    SceneObject& page = AddGround(widgets::WidgetCanvas::Create("Widgets", LayerOrder::CLOSING_CARD, &root).object(), "Page");
+    SceneObject& page =
+        AddGround(widgets::WidgetCanvas::Create("Widgets", LayerOrder::CLOSING_CARD, &root).object(), "Page");
     SceneObject& card = AddCard(page, {.position = {0, 70}, .size = {576, 500}}).object();
     AddArt(card, "page/riddles", {.position = {0, 119}, .size = {544, 230}});
     Localize(AddText(card, "Title", "TheEnd", {.position = {0, -64}, .size = {512, 72}}, {.size = 44}));

@@ -51,8 +51,12 @@ void SlowToFast(Set& set) {
     const auto racer = [&](const char* art, Vec2 at) { return set.Add(art, at).Pickable().In(rule._listAnswer); };
     const Prop rocket = racer("props/rocket", {0, -0.5});
     // One more than the taps that win.
-    rule._arrObjectDone = {racer("animals/snail", {-1.4, 1.4}), racer("animals/hen", {1.4, 1.4}),
-                           racer("animals/pony", {-1.4, -2.4}), racer("props/car", {1.4, -2.4}), rocket, rocket};
+    rule._arrObjectDone = {racer("animals/snail", {-1.4, 1.4}),
+                           racer("animals/hen", {1.4, 1.4}),
+                           racer("animals/pony", {-1.4, -2.4}),
+                           racer("props/car", {1.4, -2.4}),
+                           rocket,
+                           rocket};
 }
 
 void Shells(Set& set) {

@@ -25,7 +25,9 @@ void FindObjects::MarkFound(size_t index) {
     _arrObject[index]->name = FOUND_NAME;
     _arrObject[index]->child(0).SetActive(true);
     if (!_arrObjectShowTop.empty())
-        game()._effectRight->Instantiate(ui()._panelGamePlay).SetPosition(ToScreen(_arrObjectShowTop[index]->position()));
+        game()
+            ._effectRight->Instantiate(ui()._panelGamePlay)
+            .SetPosition(ToScreen(_arrObjectShowTop[index]->position()));
     if (--_numObject == 0)
         Right();
 }

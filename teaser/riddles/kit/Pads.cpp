@@ -33,7 +33,8 @@ void Wire(Button& button, Action action) {
 }
 
 Button& AddKey(SceneObject& pad, std::string name, std::string label, Vec2 position, float width) {
-    Button& key = AddTextButton(pad, std::move(name), std::move(label), "card", {.position = position, .size = {width, KEY_HEIGHT}});
+    Button& key = AddTextButton(pad, std::move(name), std::move(label), "card",
+                                {.position = position, .size = {width, KEY_HEIGHT}});
     key.cornerRadius = KEY_RADIUS;
     LabelOf(key).style.size = 40;
     return key;
@@ -62,8 +63,10 @@ void AddClear(NumberPad& pad, Vec2 position) {
 void Pads::Stepper(Set& set, int answer) {
     auto& pad = AddPad<BtnProcess_1>(set);
     AddDisplay(pad, answer, {0, UPPER_ROW_Y}, 200);
-    Wire(AddIconButton(pad.object(), "Minus", "iconMinus", {-164, UPPER_ROW_Y}), {&pad, [&pad] { pad.Btn_NextAndPrev(-1); }});
-    Wire(AddIconButton(pad.object(), "Plus", "iconPlus", {164, UPPER_ROW_Y}), {&pad, [&pad] { pad.Btn_NextAndPrev(1); }});
+    Wire(AddIconButton(pad.object(), "Minus", "iconMinus", {-164, UPPER_ROW_Y}),
+         {&pad, [&pad] { pad.Btn_NextAndPrev(-1); }});
+    Wire(AddIconButton(pad.object(), "Plus", "iconPlus", {164, UPPER_ROW_Y}),
+         {&pad, [&pad] { pad.Btn_NextAndPrev(1); }});
     AddClear(pad, {-164, LOWER_ROW_Y});
     AddOk(pad, {54, LOWER_ROW_Y}, 308);
 }

@@ -25,7 +25,8 @@ void StandInTip::Add(Set& set, StandIn standIn) {
     SceneObject& pill = AddDisc(set.widgets(), "StandIn", "navy/85", PILL).object();
     Localize(AddText(pill, "Text", fmt::format("StandIn{}", standIn), {.position = {24, 0}, .size = {460, 52}},
                      {.size = 24, .color = "white"}));
-    widgets::Image& icon = AddIcon(pill, IsMotion(standIn) ? "controls/icon_phone" : "controls/icon_mouse", 40, {-236, 0});
+    widgets::Image& icon =
+        AddIcon(pill, IsMotion(standIn) ? "controls/icon_phone" : "controls/icon_mouse", 40, {-236, 0});
     icon.color = "yellow";
     pill.Add<StandInTip>(standIn)._icon = &icon.object();
 }

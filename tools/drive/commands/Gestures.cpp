@@ -37,6 +37,7 @@ const bool registered = RegisterCommands({
     {"slide", [](auto& p, auto& w) { p.SlideTo(w.Point(p, 0)); }},
     {"release", [](auto& p, auto&) { p.Release(); }},
     {"wheel", [](auto& p, auto& w) { p.Wheel(w.Point(p, 0), w.Float(1)); }},
+    {"pin", [](auto& p, auto& w) { p.Pin(w.Point(p, 0)); }},
     {"back", [](auto& p, auto&) { p.PressKey(Key::Escape); }},
     {"key", [](auto& p, const Arguments& w) { p.PressKey(w.Enum<Key>(0)); }},
     {"type", [](auto& p, auto& w) { p.Type(w[0]); }},

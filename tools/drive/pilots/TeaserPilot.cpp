@@ -28,8 +28,6 @@ void GoToMenu(Player& player) {
     Scenes::Unload(TeaserScenes::GAME_PLAY);
     Scenes::Unload(TeaserScenes::MENU);
     player.Step();
-    if (FindObject("BackCanvas/Back")->activeInHierarchy())
-        player.Tap("BackCanvas/Back");
     FindObject("FrontPage")->SetActive(true);
     player.Tap("FrontPage/Riddles");
 }
@@ -62,7 +60,8 @@ void PlayLevel(Player& player, int level, Way way) {
     if (way == Way::Hints)
         ReadHint(player);
     TeaserPilot::Solve(player);
-    RunCommands(player, fmt::format("tap GamePlay/Complete/Next; expect pref levelWin {0}; expect pref levelPlay {0}", level));
+    RunCommands(player,
+                fmt::format("tap GamePlay/Complete/Next; expect pref levelWin {0}; expect pref levelPlay {0}", level));
 }
 
 std::vector<Round> Rounds(const SweepOptions& sweep) {
@@ -88,13 +87,12 @@ int LevelNamed(const std::string& word) {
     return named != templates.end() ? static_cast<int>(named - templates.begin()) + 1 : Arguments({&word, 1}).Int(0);
 }
 
-const bool registered =
-    RegisterCourse("TEASER", Rounds) && RegisterShots(LevelShots) &&
-    RegisterCommands({
-        {"riddle", [](auto& p, auto& w) { TeaserPilot::Open(p, LevelNamed(w[0])); }},
-        {"solve", [](auto& p, auto&) { TeaserPilot::Solve(p); }},
-    }) &&
-    RegisterFacts({{"solved", 0, [](auto&, auto&) { return fmt::format("{}", IsSolved()); }}});
+const bool registered = RegisterCourse("TEASER", Rounds) && RegisterShots(LevelShots) &&
+                        RegisterCommands({
+                            {"riddle", [](auto& p, auto& w) { TeaserPilot::Open(p, LevelNamed(w[0])); }},
+                            {"solve", [](auto& p, auto&) { TeaserPilot::Solve(p); }},
+                        }) &&
+                        RegisterFacts({{"solved", 0, [](auto&, auto&) { return fmt::format("{}", IsSolved()); }}});
 
 } // namespace
 

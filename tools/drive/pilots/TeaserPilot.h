@@ -4,7 +4,8 @@
 
 namespace mirvel::drive {
 
-// Plays the brain-teaser game. Like every pilot it may look at the scene, but acts only through the finger and the keys.
+// Plays the brain-teaser game. Like every pilot it may look at the scene, but acts only through the finger and the
+// keys.
 struct TeaserPilot {
     // A jump: from wherever the app is, through the menu, into a level (from 1), whatever is locked.
     static void Open(Player& player, int level);

@@ -14,17 +14,17 @@ void Play(Player& player, const std::string& commands) {
 std::string Times(int count, const std::string& commands) {
     std::string repeated;
     while (count-- > 0)
-        repeated += commands + ";";
+        repeated += commands + "; ";
     return repeated;
 }
 
 // Back and forth from the middle of an object, a frame each way.
 std::string Rub(const std::string& object, const std::string& to, int strokes) {
-    return "press " + object + ";" + Times(strokes, "move " + to + "; move " + object) + "release;";
+    return "press " + object + "; " + Times(strokes, "move " + to + "; move " + object) + "release; ";
 }
 
 std::string Hold(const std::string& button, float seconds) {
-    return fmt::format("press @Btn_{}; wait {}; release;", button, seconds);
+    return fmt::format("press @Btn_{}; wait {}; release; ", button, seconds);
 }
 
 const std::map<std::string, std::string> SCRIPTED = {
@@ -56,11 +56,11 @@ const std::map<std::string, std::string> SCRIPTED = {
     {"WateringCan", "key Digit3"},
     {"Lamp", Rub("@lamp", "340,610", 35) + "tap @star"},
     {"Wheels", Times(4, "tap @car") + Times(2, "tap @bicycle") + "tap @Btn_Ok"},
-    {"PaperBoat", "press @boat;" + Times(21, "wheel @boat -1") + "release"},
+    {"PaperBoat", "press @boat; " + Times(21, "wheel @boat -1") + "release"},
     {"Scrambled", "tap @Choice2"},
     {"IcyRoad", "drag @cloud3 520,380; drag @cloud2 520,440; drag @cloud 520,320; wait 1; tap @car"},
     {"Globe", "key S"},
-    {"Balloons", Times(3, "tap @first") + Times(4, "tap @second") + "wait 1.1;" + Times(2, "tap @second")},
+    {"Balloons", Times(3, "tap @first") + Times(4, "tap @second") + "wait 1.1; " + Times(2, "tap @second")},
     {"Butterfly", "drag GamePlay/Question 320,660; tap @butterfly"},
     {"Pegs", Times(10, "tap @Plus") + "tap @Ok"},
     {"Vase", "key Digit2; drag @key @chest"},
@@ -68,21 +68,22 @@ const std::map<std::string, std::string> SCRIPTED = {
     {"Hedge", Hold("Up", 2.3f) + Hold("Next", 1.5f) + Hold("Down", 2)},
     {"Wire", "pin @terminal; tap @terminal2"},
     {"RunningLight", "tap @Btn_Start; wait 1.1; tap @Btn_Start"},
-    {"MovingDay", "drag @plant @box; wait 1; drag @clock @box; wait 1; drag @book @box; wait 1; drag GamePlay/Question @box"},
+    {"MovingDay",
+     "drag @plant @box; wait 1; drag @clock @box; wait 1; drag @book @box; wait 1; drag GamePlay/Question @box"},
     {"LostBall", "press @car; key Digit3; wait 0.5; release"},
-    {"River", "drag GamePlay/Question 320,680;" + Hold("Next", 4)},
+    {"River", "drag GamePlay/Question 320,680; " + Hold("Next", 4)},
     {"Noughts", "pin @cell3; tap @cell4"},
-    {"Race", "tap @Go; wait 0.6; pin @pony; wait 0.6; pin @monkey;" + Times(17, "tap @Go; wait 0.2")},
+    {"Race", "tap @Go; wait 0.6; pin @pony; wait 0.6; pin @monkey; " + Times(17, "tap @Go; wait 0.2")},
 };
 
 void MergeSlimes(Player& player) {
-    while (FindObject("GameControllers/Slimes")->childCount() > 1) {
-        const int before = FindObject("GameControllers/Slimes")->childCount();
-        Play(player, "drag @Slimes/1 @Slimes/0; wait 0.5");
-        if (FindObject("GameControllers/Slimes")->childCount() == before)
+    while (FindObject("GameControllers/Blobs")->childCount() > 1) {
+        const int before = FindObject("GameControllers/Blobs")->childCount();
+        Play(player, "drag @Blobs/1 @Blobs/0; wait 0.5");
+        if (FindObject("GameControllers/Blobs")->childCount() == before)
             throw DriveError("the slimes do not merge");
     }
-    Play(player, "tap @Slimes/0");
+    Play(player, "tap @Blobs/0");
 }
 
 void ShakeHens(Player& player) {

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "engine/core/Random.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/input/Touches.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Layer.h"
 #include "engine/system/Device.h"
@@ -159,6 +160,11 @@ void Player::Tap(std::string_view path) {
 
 void Player::Wheel(Vec2 position, float notches) {
     Input::Post({PointerEvent::Kind::Wheel, _finger = position, notches});
+    Step();
+}
+
+void Player::Pin(Vec2 position) {
+    Touches::PostPin(position);
     Step();
 }
 

@@ -57,6 +57,8 @@ public:
     void Tap(Element& element);
     void Tap(std::string_view path);
     void Wheel(Vec2 position, float notches);
+    // A right click, which pins or lifts an extra finger.
+    void Pin(Vec2 position);
     void PressKey(Key key);
     void Type(std::string_view text);
 

@@ -15,10 +15,10 @@ struct Bar {
 };
 
 constexpr Bar BARS[] = {
-    {-24, {0, REST, 2, 3, REST, 2, REST, REST}},       {-27, {-1, REST, 0, 2, REST, 0, REST, REST}},
-    {-19, {0, REST, 1, REST, 4, 3, REST, 1}},          {-17, {3, REST, REST, 1, REST, REST, -2, REST}},
-    {-24, {2, REST, 3, 5, REST, 3, REST, REST}},       {-27, {4, REST, 3, 2, REST, 0, REST, REST}},
-    {-19, {-1, REST, 0, REST, 1, REST, 2, REST}},      {-17, {1, REST, REST, -2, REST, REST, -1, REST}},
+    {-24, {0, REST, 2, 3, REST, 2, REST, REST}},  {-27, {-1, REST, 0, 2, REST, 0, REST, REST}},
+    {-19, {0, REST, 1, REST, 4, 3, REST, 1}},     {-17, {3, REST, REST, 1, REST, REST, -2, REST}},
+    {-24, {2, REST, 3, 5, REST, 3, REST, REST}},  {-27, {4, REST, 3, 2, REST, 0, REST, REST}},
+    {-19, {-1, REST, 0, REST, 1, REST, 2, REST}}, {-17, {1, REST, REST, -2, REST, REST, -1, REST}},
 };
 
 // A thoughtful stroll on the marimba.
