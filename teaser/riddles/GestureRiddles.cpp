@@ -48,7 +48,11 @@ void Blush(Set& set) {
     set.Backdrop("meadow");
     set.Add("props/flower", {-1.8, -2.1}).Wrong();
     set.Add("props/carrot", {1.7, -2.6}).Turned(-60).Wrong();
-    set.Rule<LevelScript_58>()._objectDone = set.Add("animals/bunny", {0, -1}, 1.9).Pickable();
+    const Prop shy = set.Add("animals/bunny", {0, -1}, 1.9).Pickable();
+    const Prop rosy = set.Add("animals/bunny", {0, -1}, 1.9);
+    rosy.sprite().color = Color::Rgb(0xFF9FAE);
+    set.Rule<LevelScript_58>()._objectDone = shy;
+    set.WhenSolved({shy}, {rosy});
 }
 
 void Signpost(Set& set) {
@@ -72,7 +76,7 @@ void Lamp(Set& set) {
 void PaperBoat(Set& set) {
     set.Backdrop("shore");
     const Prop waiting = set.Add("animals/pony", {-1.7, -0.6}, 0.9);
-    const Prop aboard = set.Add("animals/pony", {0.2, -0.75}, 0.9);
+    const Prop aboard = set.Add("animals/pony", {1.65, -0.85}, 0.85);
     const Prop boat = set.Add("props/boat", {0.8, -1.35});
     boat.answer()._canScale = true;
     set.Rule<LevelScript_35>()._Boat = boat;

@@ -1,0 +1,189 @@
+#include <gmock/gmock.h>
+#include <set>
+
+#include "engine/input/Touches.h"
+#include "engine/scene/Scenes.h"
+#include "teaser/TeaserScenes.h"
+#include "teaser/components/boards/AutoSpriteSlicer.h"
+#include "teaser/components/tapping/CountNumber.h"
+#include "teaser/play/GamePlayScene.h"
+#include "teaser/riddles/Riddles.h"
+#include "teaser/riddles/kit/Set.h"
+#include "teaser/scripts/tap/LevelScript_75.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/WidgetPlay.h"
+
+namespace mirvel::teaser {
+namespace {
+
+using Kind = PointerEvent::Kind;
+
+// The real play scene around a level made by the test.
+class TeaserLevel : public testing::Test {
+protected:
+    void Open(std::function<void(Set&)> build) {
+        const auto level = Template::Make("Level", Detached{[build](SceneObject& root) {
+                                              Set set(root);
+                                              build(set);
+                                          }});
+        Scenes::Register(TeaserScenes::GAME_PLAY, Detached{[level] { GamePlayScene::Build({level, level}); }});
+        Scenes::Load(TeaserScenes::GAME_PLAY);
+        play::Frames();
+    }
+
+    static GameControllers& game() { return *GameControllers::Instance; }
+    static SceneObject& Get(std::string_view path) { return *ObjectRef(game()._objectLevel->Find(path)); }
+
+    static void Pointer(Kind kind, Vec2 world, Vec2 pixels = {0, 0}, float wheel = 0) {
+        Input::Post({kind, glm::round(Screen::FlipY(ToScreen(world))) + pixels, wheel});
+        play::Frames();
+    }
+
+    static void Drag(Vec2 from, Vec2 to) {
+        Pointer(Kind::Press, from);
+        Pointer(Kind::Move, to);
+        Pointer(Kind::Release, to);
+    }
+
+    static std::string PickedAt(Vec2 world) {
+        Drag(world, world);
+        return game()._curentObject ? game()._curentObject->name : "";
+    }
+
+    LogCapture log;
+};
+
+TEST_F(TeaserLevel, PicksTheLowestLayerThenTheHighestOrderUntilABareCollider) {
+    Open([](Set& set) {
+        set.Add("props/egg", {-2, 0}).Named("low").Pickable();
+        set.Add("props/egg", {-2, 0}).Named("high").Pickable().AtOrder(9);
+        set.Add("props/egg", {-2, 0}).Named("equal").Pickable().AtOrder(9);
+        set.Add("props/egg", {0, 0}).Named("upperLayer").Pickable().AtOrder(9).sprite().sortingLayer = 1;
+        set.Add("props/egg", {0, 0}).Named("lowerLayer").Pickable().AtOrder(0);
+        set.Add("props/egg", {2, 0}).Named("beforeWall").Pickable();
+        set.Wall({1.5, -1}, {2.5, 1});
+        set.Add("props/egg", {2, 0}).Named("afterWall").Pickable();
+    });
+    EXPECT_EQ(PickedAt({-2, 0}), "high");
+    EXPECT_EQ(PickedAt({0, 0}), "lowerLayer");
+    EXPECT_EQ(PickedAt({2, 0}), "beforeWall");
+    EXPECT_EQ(PickedAt({0, 2}), "");
+}
+
+TEST_F(TeaserLevel, TenPixelsAreATapAndThePanelFollowsHalfASecondLater) {
+    Open([](Set& set) { set.Add("props/egg", {0, 0}).Right(); });
+    for (const float pixels : {11, 10}) {
+        EXPECT_FALSE(game()._checkComplete);
+        Pointer(Kind::Press, {0, 0});
+        Pointer(Kind::Release, {0, 0}, {pixels, 0});
+    }
+    EXPECT_TRUE(game()._checkComplete);
+    game().EffectCheck(false);
+    EXPECT_FALSE(game()._checkFalse) << "a level is answered once";
+    play::For(0.47);
+    EXPECT_FALSE(play::Shows("GamePlay/Complete"));
+    play::For(0.06);
+    EXPECT_TRUE(play::Shows("GamePlay/Complete"));
+
+    game().Btn_OnPlay_Process();
+    play::Frames();
+    EXPECT_EQ(game()._level, 1);
+    EXPECT_TRUE(play::Shows("GamePlay/Play") && !game()._checkComplete);
+}
+
+TEST_F(TeaserLevel, DraggingStaysInThePlayAreaAndAWrongReleaseGoesBack) {
+    Open([](Set& set) {
+        set.Add("props/egg", {0, 0}).Draggable().Returning();
+        set.Add("props/ball", {0, -4.3}).Draggable();
+    });
+    Pointer(Kind::Press, {0, 0});
+    Pointer(Kind::Move, {2.8, 4.8});
+    EXPECT_EQ(Get("egg").position(), Vec2(2.5, 4));
+    Pointer(Kind::Release, {2.8, 4.8});
+    EXPECT_EQ(Get("egg").position(), Vec2(0, 0));
+    EXPECT_TRUE(game()._checkFalse);
+
+    Drag({0, -4.3}, {0, 2});
+    EXPECT_FLOAT_EQ(Get("ball").position().y, -4.3) << "it lies under the hint button";
+}
+
+TEST_F(TeaserLevel, APinchStopsAtOneButTheWheelGoesBelow) {
+    Open([](Set& set) {
+        AnswerManagers& egg = set.Add("props/egg", {0, 0}).answer();
+        egg._canScale = true;
+        egg._minScale = 0.5;
+    });
+    Pointer(Kind::Wheel, {0, 0}, {0, 0}, 3);
+    EXPECT_EQ(Get("egg").localScale.x, 1) << "it is not held";
+    Pointer(Kind::Press, {0, 0});
+    Pointer(Kind::Wheel, {0, 0}, {0, 0}, 3);
+    EXPECT_FLOAT_EQ(Get("egg").localScale.x, 0.7);
+
+    Touches::pinsOffered = true;
+    Touches::PostPin(Screen::SIZE / 2.0f - Vec2(200, 0));
+    Pointer(Kind::Move, {0, 0}, {-50, 0});
+    EXPECT_EQ(Get("egg").localScale.x, 1);
+    Pointer(Kind::Move, {0, 0}, {50, 0});
+    EXPECT_FLOAT_EQ(Get("egg").localScale.x, 2);
+}
+
+TEST_F(TeaserLevel, AShuffleSendsTheFirstChildLastAndTheOthersAnywhere) {
+    SceneObject& list = SceneObject::Create("List");
+    RandomAnswers::RandomPos(list);
+    std::set<std::vector<float>> outcomes;
+    for (int round = 0; round < 20; ++round) {
+        for (int index = 0; index < 3; ++index)
+            (round == 0 ? list.CreateChild("Answer") : list.child(index)).localPosition.x = static_cast<float>(index);
+        RandomAnswers::RandomPos(list);
+        outcomes.insert({list.child(0).position().x, list.child(1).position().x, list.child(2).position().x});
+    }
+    EXPECT_EQ(outcomes, (std::set<std::vector<float>>{{2, 0, 1}, {2, 1, 0}}));
+}
+
+TEST_F(TeaserLevel, APegJumpsOnlyOverAnotherIntoAFreeHole) {
+    Open(riddles::Pegs);
+    const auto shows = [](const char* peg) { return Get(peg).activeSelf(); };
+    Drag({-1, 1}, {1, -1});
+    EXPECT_TRUE(shows("20") && !shows("02") && !shows("11")) << "diagonals count";
+    Drag({1, -1}, {-1, 1});
+    EXPECT_TRUE(shows("20") && !shows("02")) << "nothing lies between";
+    EXPECT_EQ(Get("20").position(), Vec2(1, -1));
+    EXPECT_FALSE(game()._checkComplete || game()._checkFalse);
+}
+
+TEST_F(TeaserLevel, OnlyATileBesideTheHoleSlidesAndTheSolvedPictureGetsItsLastTile) {
+    Open(riddles::Scrambled);
+    const auto home = [](int row, int column) { return Vec2(0, 0.5) + Vec2(column - 1, 1 - row) * 1.21f; };
+    for (SceneObject* tile : Get("Picture").children())
+        tile->SetPosition(home(tile->name[0] - '0', tile->name[1] - '0'));
+    Get("Picture/00").SetPosition(home(-1, 0));
+
+    EXPECT_EQ(PickedAt(home(1, 1)), "11");
+    EXPECT_LT(Distance(&Get("Picture/11"), home(1, 1)), 0.01);
+    for (const char* name : {"21", "12"}) {
+        const Vec2 start = Get("Picture").Find(name)->position();
+        Drag(start, start);
+        EXPECT_EQ(PickedAt(home(2, 2)), name) << "it has slid there, and slides back";
+    }
+    EXPECT_FALSE(Get("22").activeSelf());
+    Get("Picture/00").SetPosition(home(0, 0));
+    Drag({2.4, 2}, {2.4, 2});
+    EXPECT_TRUE(Get("22").activeSelf());
+    EXPECT_FALSE(game()._checkComplete);
+}
+
+TEST_F(TeaserLevel, ARuleThatLacksItsPartsIsRefusedOnce) {
+    Open([](Set& set) {
+        auto& light = set.Rule<LevelScript_75>();
+        light._bulbDone = light._buttonStart = set.Add("props/egg", {0, 0}).Pickable();
+        auto& counting = set.Rule<CountNumber>();
+        counting._isClickInTheOrder = true;
+        set.Rule<AutoSpriteSlicer>();
+    });
+    Drag({0, 0}, {0, 0});
+    EXPECT_THAT(log.errors, testing::AllOf(testing::SizeIs(3), testing::Each(testing::HasSubstr("needs"))));
+}
+
+} // namespace
+
+} // namespace mirvel::teaser
