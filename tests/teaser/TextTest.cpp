@@ -1,5 +1,5 @@
-#include <fstream>
 #include <gmock/gmock.h>
+#include <fstream>
 
 #include "engine/core/Json.h"
 #include "engine/system/Resources.h"
@@ -25,7 +25,9 @@ protected:
     TeaserText() { Resources::AddOverlay(_folder.path()); }
 
     void Ship(const char* file, const std::string& text) { std::ofstream(_folder.path() / file) << text; }
-    void ShipLines(const char* lines) { Ship("loc.xml", fmt::format("<body>{}<Text>{}</Text></body>", LANGUAGES, lines)); }
+    void ShipLines(const char* lines) {
+        Ship("loc.xml", fmt::format("<body>{}<Text>{}</Text></body>", LANGUAGES, lines));
+    }
 
     LogCapture log;
 
@@ -79,7 +81,8 @@ TEST_F(TeaserText, ABadTableIsRefusedWithOneLine) {
     for (const std::string& xml : std::vector<std::string>{
              "", "</body>", "<_text>", deep, fmt::format("<body>{}</body>", LANGUAGES),
              R"(<body><Languages><Elvish tag="el"/></Languages><Text></Text></body>)",
-             fmt::format(R"(<body>{}<Text><Line></Line><Line text="Go"><en>Run</en></Line></Text></body>)", LANGUAGES)}) {
+             fmt::format(R"(<body>{}<Text><Line></Line><Line text="Go"><en>Run</en></Line></Text></body>)",
+                         LANGUAGES)}) {
         Ship("loc.xml", xml);
         Localizator::Init();
         EXPECT_EQ(std::exchange(log.errors, {}).size(), 1u) << xml.substr(0, 80);
