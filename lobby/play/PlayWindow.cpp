@@ -9,7 +9,7 @@
 namespace mirvel {
 
 PlayWindow::PlayWindow() {
-    useModal = true;
+    modal = true;
     fitType = FitScreen::FullScreen;
 }
 

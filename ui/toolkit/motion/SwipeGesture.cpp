@@ -10,7 +10,7 @@ SwipeGesture::SwipeGesture(Element& host) {
 
 void SwipeGesture::OnTouchBegin(UIEvent& event) {
     _pressed = enabled;
-    _moved = false;
+    _moved = _acted = false;
     _start = event.sender->RootToLocal(event.position);
     _delta = _travel = {};
 }
@@ -26,15 +26,13 @@ void SwipeGesture::OnTouchMove(UIEvent& event) {
         onBegin.Emit();
     if (self)
         onMove.Emit();
+    if (self && std::max(std::abs(_travel.x), std::abs(_travel.y)) > actionDistance && !std::exchange(_acted, true))
+        onAction.Emit();
 }
 
 void SwipeGesture::OnTouchEnd() {
-    if (!std::exchange(_pressed, false) || !_moved)
-        return;
-    const Weak<SwipeGesture> self = this;
-    onEnd.Emit();
-    if (self && enabled && std::max(std::abs(_travel.x), std::abs(_travel.y)) > actionDistance)
-        onAction.Emit();
+    if (std::exchange(_pressed, false) && _moved)
+        onEnd.Emit();
 }
 
 } // namespace mirvel

@@ -15,7 +15,7 @@ public:
     Vec2 delta() const { return _delta; }   // Of the last move.
     Vec2 travel() const { return _travel; } // Since the press.
 
-    // Begin comes with a press's first move; action follows end when the travel passed actionDistance on an axis.
+    // Begin comes with a press's first move; action comes once, as the travel passes actionDistance on an axis.
     Signal<> onBegin, onMove, onEnd, onAction;
 
 private:
@@ -26,6 +26,7 @@ private:
     Vec2 _start{}, _delta{}, _travel{};
     bool _pressed = false;
     bool _moved = false;
+    bool _acted = false;
 };
 
 } // namespace mirvel
