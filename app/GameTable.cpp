@@ -2,6 +2,10 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
+#include "games/mazedash/MazeDashManager.h"
+#include "games/mazedash/MazeMoreManager.h"
+#include "games/mazedash/editor/MazeDashEditorManager.h"
+#include "games/mazedash/view/MazeDashAssetModel.h"
 #include "games/plumber/PlumberInit.h"
 #include "games/plumber/editor/PlmberEidtorInit.h"
 #include "lobby/flow/GameManager.h"
@@ -19,6 +23,11 @@ void RegisterEditor(const char* scene) {
 
 void GameTable::Register() {
     GameManager& games = GameManager::inst();
+
+    games.Register({GameName::MAZE_DASH}, &mazedash::MazeDashManager::Init, &mazedash::MazeDashManager::Dispose);
+    games.Register({GameName::MAZE_MORE}, &mazedash::MazeMoreManager::Init);
+    mazedash::MazeDashAssetModel::RegisterEffects();
+    RegisterEditor<mazedash::MazeDashEditorManager>("MazeDashEditor");
 
     games.Register({GameName::PLUMBER}, &plumber::PlumberInit::Start);
     RegisterEditor<plumber::PlmberEidtorInit>("PlumberEditor");

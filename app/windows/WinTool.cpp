@@ -102,6 +102,11 @@
 // FillOneLine
 
 // MazeDash
+#include "UI/MazeDash/MazeDashBinder.h"
+#include "UI/MazeDash/MazeDashEditorFrame.h"
+#include "UI/MazeDash/MazeDashFrame.h"
+#include "games/mazedash/editor/MazeDashEditorWindow.h"
+#include "games/mazedash/view/MazeDashWindow.h"
 
 // Escape
 
@@ -214,6 +219,10 @@ void WinTool::RegisteWindows() {
     // FillOneLine
 
     // MazeDash
+    InitWindowPackage<UI::MazeDash::MazeDashBinder>(UIPackageName::MAZE_DASH, {
+        Row<mazedash::MazeDashWindow, UI::MazeDash::UIMazeDashFrame>(WindowId::MAZE_DASH),
+        Row<mazedash::MazeDashEditorWindow, UI::MazeDash::UIMazeDashEditorFrame>(WindowId::MAZE_DASH_EDITOR),
+    });
 
     // Escape
 

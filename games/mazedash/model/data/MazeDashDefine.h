@@ -13,6 +13,10 @@ enum class MazeDashDirection { RIGHT, DOWN, LEFT, UP };
 inline constexpr std::array ALL_DIRECTIONS{MazeDashDirection::RIGHT, MazeDashDirection::DOWN, MazeDashDirection::LEFT,
                                            MazeDashDirection::UP};
 
+constexpr float DegreesOf(MazeDashDirection direction) {
+    return 90.0f * static_cast<int>(direction);
+}
+
 // A stack of swipes whose top, the next swipe, is the front.
 using MazeDashAnswer = std::deque<MazeDashDirection>;
 
