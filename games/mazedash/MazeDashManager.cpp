@@ -17,7 +17,8 @@ Result<> LoadSelectedStage() {
     Result<MazeDashConfigData> config = MazeDashIOTool::LoadConfigData();
     if (!config)
         return config.failure();
-    Result<MazeDashLevelData> stage = MazeDashIOTool::LoadLevelData(GameSltInfo::name, GameSltInfo::mode, GameSltInfo::num);
+    Result<MazeDashLevelData> stage =
+        MazeDashIOTool::LoadLevelData(GameSltInfo::name, GameSltInfo::mode, GameSltInfo::num);
     if (!stage)
         return stage.failure();
     MazeDashModel::inst().configData = std::move(*config);

@@ -9,7 +9,8 @@
 namespace mirvel::mazedash {
 
 void MazeMoreManager::Init() {
-    const Result<std::string> text = GameLevelDataTool::ReadStage(GameSltInfo::name, GameSltInfo::mode, GameSltInfo::num);
+    const Result<std::string> text =
+        GameLevelDataTool::ReadStage(GameSltInfo::name, GameSltInfo::mode, GameSltInfo::num);
     Result<MazeMoreLevelData> stage = text ? MazeMoreLevelData::FromJson(*text) : text.failure();
     if (!stage)
         return Log::Error("@MazeMoreManager cannot load {}: {}", GameSltInfo::key(), stage.error());

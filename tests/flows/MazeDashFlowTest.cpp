@@ -16,7 +16,8 @@ class MazeDashFlow : public AppTest {
 protected:
     void Join(MazeDashLevelData stage) {
         stage.level = 3;
-        ASSERT_TRUE(WriteFile(save.path() / "GameLevelData/MazeDash/1.json", Json(Json::Object{{"1_3", stage.ToJson()}}).Dump()));
+        ASSERT_TRUE(WriteFile(save.path() / "GameLevelData/MazeDash/1.json",
+                              Json(Json::Object{{"1_3", stage.ToJson()}}).Dump()));
         Resources::AddOverlay(save.path());
         if (!player.launched())
             player.Launch();
@@ -30,7 +31,8 @@ protected:
     const std::vector<int>& Body() const { return MazeDashModel::inst().lstPlayerModel.front().lstPlayerBody; }
     int ItemsShown() {
         int count = 0;
-        drive::VisitShown(player.Get("MAZE_DASH"), [&](Element& view) { count += view.As<UI::MazeDash::UIMazeDashItemRender>() != nullptr; });
+        drive::VisitShown(player.Get("MAZE_DASH"),
+                          [&](Element& view) { count += view.As<UI::MazeDash::UIMazeDashItemRender>() != nullptr; });
         return count;
     }
 

@@ -49,9 +49,12 @@ void MazeDashEditorWindow::OnInit() {
 
 void MazeDashEditorWindow::InitView() {
     UIMazeDashEditorFrame& frame = *_frmMazeDashEditor;
-    Fill<UIMazeDashEditorMapRender>(*frame.lstMap, EnumValues<MazeDashMapState>().size(), [](auto& tile, int state) { tile.ctrlCanMove->SetSelectedIndex(state); });
-    Fill<UIMazeDashItemRender>(*frame.lstItem, Config().dicItemData.size(), [](auto& item, int index) { item.ShowKind(KindOfEntry(index)); });
-    Fill<UIMazeDashPlayerBody>(*frame.lstPlayerColor, Config().colorCount, [](auto& body, int color) { body.ctrlColor->SetSelectedIndex(color); });
+    Fill<UIMazeDashEditorMapRender>(*frame.lstMap, EnumValues<MazeDashMapState>().size(),
+                                    [](auto& tile, int state) { tile.ctrlCanMove->SetSelectedIndex(state); });
+    Fill<UIMazeDashItemRender>(*frame.lstItem, Config().dicItemData.size(),
+                               [](auto& item, int index) { item.ShowKind(KindOfEntry(index)); });
+    Fill<UIMazeDashPlayerBody>(*frame.lstPlayerColor, Config().colorCount,
+                               [](auto& body, int color) { body.ctrlColor->SetSelectedIndex(color); });
 }
 
 void MazeDashEditorWindow::InitControl() {
@@ -111,7 +114,8 @@ void MazeDashEditorWindow::Select(EditorState state, int index, const std::strin
 }
 
 void MazeDashEditorWindow::OnItemEntryClick(UIEvent& event) {
-    if (_editorState == ADD_ITEM && _selectIndex == event.index && KindOfEntry(event.index).Is(MazeDashItemKind::DIRECTION)) {
+    if (_editorState == ADD_ITEM && _selectIndex == event.index &&
+        KindOfEntry(event.index).Is(MazeDashItemKind::DIRECTION)) {
         _direction = ALL_DIRECTIONS[(ToInt(_direction) + 1) % ALL_DIRECTIONS.size()];
         event.target->As<UIMazeDashItemRender>()->Point(_direction);
     }
@@ -154,7 +158,8 @@ void MazeDashEditorWindow::OnRelationClick(int cell) {
         return Select(_editorState, cell, fmt::format("选中了{}", cell));
     const bool relating = _editorState == ADD_ITEM_RELATION;
     (relating ? MazeDashEditTool::Relate : MazeDashEditTool::Unrelate)(Stage(), _selectIndex, cell);
-    Select(_editorState, NO_SELECTION, fmt::format("{}{}-{}", relating ? "关联成功：" : "解除关联成功：", _selectIndex, cell));
+    Select(_editorState, NO_SELECTION,
+           fmt::format("{}{}-{}", relating ? "关联成功：" : "解除关联成功：", _selectIndex, cell));
 }
 
 void MazeDashEditorWindow::OnSaveLevel() {
@@ -189,9 +194,13 @@ void MazeDashEditorWindow::RefreshView() {
     UIMazeDashPlayFrame& board = *frame.frmContent->frmPlay;
     const MazeDashLevelData& stage = Stage();
     frame.txtCurrLevel->SetText(stage.Key());
-    Fill<UIMazeDashEditorPlayerRender>(*frame.lstPlayer, stage.lstPlayerData.size(), [&](auto& entry, int) { entry.frmBody->ctrlColor->SetSelectedIndex(stage.playerColorIndex); });
+    Fill<UIMazeDashEditorPlayerRender>(*frame.lstPlayer, stage.lstPlayerData.size(), [&](auto& entry, int) {
+        entry.frmBody->ctrlColor->SetSelectedIndex(stage.playerColorIndex);
+    });
     board.SetBoard(stage.cellCount(), stage.colCount);
-    Fill<UIMazeDashEditorMapRender>(*board.lstMap, stage.cellCount(), [&](auto& tile, int cell) { tile.ctrlCanMove->SetSelectedPage(EnumName(stage.lstMapData[cell])); });
+    Fill<UIMazeDashEditorMapRender>(*board.lstMap, stage.cellCount(), [&](auto& tile, int cell) {
+        tile.ctrlCanMove->SetSelectedPage(EnumName(stage.lstMapData[cell]));
+    });
 
     for (Element* view : std::exchange(_boardViews, {}))
         view->Dispose();

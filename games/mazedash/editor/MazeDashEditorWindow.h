@@ -11,7 +11,17 @@ class UIMazeDashEditorFrame;
 namespace mirvel::mazedash {
 
 // What a click on the board does.
-enum class EditorState { ADD_DECORATION, DELETE_DECORATION, SET_MAP, ADD_ITEM, DELETE_ITEM, ADD_ITEM_RELATION, DELETE_ITEM_RELATION, SET_PLAYER_COLOR, SET_PLAYER };
+enum class EditorState {
+    ADD_DECORATION,
+    DELETE_DECORATION,
+    SET_MAP,
+    ADD_ITEM,
+    DELETE_ITEM,
+    ADD_ITEM_RELATION,
+    DELETE_ITEM_RELATION,
+    SET_PLAYER_COLOR,
+    SET_PLAYER
+};
 
 // The level editor's screen. It edits the model's stage, from the first one that is opened on.
 class MazeDashEditorWindow : public WindowExtend {
@@ -43,7 +53,7 @@ private:
     std::vector<Element*> _boardViews; // Items, players and relation lines.
     bool _hasLevel = false;
     EditorState _editorState = EditorState::SET_MAP;
-    int _selectIndex = 0; // A list's entry or a cell; -1 for none.
+    int _selectIndex = 0;                                    // A list's entry or a cell; -1 for none.
     MazeDashDirection _direction = MazeDashDirection::RIGHT; // Of the next arrow.
 };
 

@@ -13,15 +13,37 @@ std::string PathOf(std::string_view effect) {
 
 // Rings that close on the cell, and sparks that leave it along +y.
 void BuildTransferTrail(SceneObject& effect) {
-    effect.Add<ParticleSystem>(ParticleSettings{.loop = true, .prewarm = true, .rateOverTime = 2, .lifetime = 1.5f, .speed = 0,
-        .shape = ParticleShape::Ring, .colors = {"violet"}, .size = 104, .endSize = 0.2f, .fadeFrom = 0.8f});
-    effect.CreateChild("sparks").Add<ParticleSystem>(ParticleSettings{.loop = true, .rateOverTime = 8, .area = {60, 10}, .lifetime = 0.7f,
-        .direction = 90, .speed = {70, 110}, .colors = {"violet", "white"}, .size = {8, 14}});
+    effect.Add<ParticleSystem>(ParticleSettings{.loop = true,
+                                                .prewarm = true,
+                                                .rateOverTime = 2,
+                                                .lifetime = 1.5f,
+                                                .speed = 0,
+                                                .shape = ParticleShape::Ring,
+                                                .colors = {"violet"},
+                                                .size = 104,
+                                                .endSize = 0.2f,
+                                                .fadeFrom = 0.8f});
+    effect.CreateChild("sparks").Add<ParticleSystem>(ParticleSettings{.loop = true,
+                                                                      .rateOverTime = 8,
+                                                                      .area = {60, 10},
+                                                                      .lifetime = 0.7f,
+                                                                      .direction = 90,
+                                                                      .speed = {70, 110},
+                                                                      .colors = {"violet", "white"},
+                                                                      .size = {8, 14}});
 }
 
 void BuildRubble(SceneObject& effect) {
-    effect.Add<ParticleSystem>(ParticleSettings{.burst = 14, .area = {60, 60}, .lifetime = {0.3f, 0.5f}, .speed = {120, 320}, .gravity = {0, -900},
-        .spin = {-400, 400}, .shape = ParticleShape::Square, .colors = {"#D99A5B", "#B57C43"}, .size = {14, 28}, .endSize = 0.5f});
+    effect.Add<ParticleSystem>(ParticleSettings{.burst = 14,
+                                                .area = {60, 60},
+                                                .lifetime = {0.3f, 0.5f},
+                                                .speed = {120, 320},
+                                                .gravity = {0, -900},
+                                                .spin = {-400, 400},
+                                                .shape = ParticleShape::Square,
+                                                .colors = {"#D99A5B", "#B57C43"},
+                                                .size = {14, 28},
+                                                .endSize = 0.5f});
 }
 
 } // namespace
@@ -37,7 +59,9 @@ void MazeDashAssetModel::RegisterEffects() {
 }
 
 void MazeDashAssetModel::Init(const MazeDashConfigData& config) {
-    const auto load = [this](std::string_view name) { _effects[std::string(name)] = AssetManager::Load<Template>(PathOf(name)); };
+    const auto load = [this](std::string_view name) {
+        _effects[std::string(name)] = AssetManager::Load<Template>(PathOf(name));
+    };
     load(MazeDashDefine::TRANSFER_EFFECT);
     for (const auto& [id, kind] : config.dicItemData) {
         if (kind.disappearEffectType == EffectType::Partical)

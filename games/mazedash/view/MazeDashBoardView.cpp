@@ -46,7 +46,8 @@ void RefreshBodyState(UIMazeDashPlayerBody& view, const MazeDashPlayerModel& pla
 
 } // namespace
 
-MazeDashBoardView::MazeDashBoardView(UIMazeDashPlayFrame& frame) : _frame(frame), _lstPlayerBody(Model().lstPlayerModel.size()) {
+MazeDashBoardView::MazeDashBoardView(UIMazeDashPlayFrame& frame)
+    : _frame(frame), _lstPlayerBody(Model().lstPlayerModel.size()) {
     RenderMapList();
     RefreshItem();
     RefreshView();
@@ -63,7 +64,9 @@ void MazeDashBoardView::RenderMapList() {
     const MazeDashLevelData& stage = Model().levelData;
     _frame.SetBoard(stage.cellCount(), stage.colCount);
     for (int cell = 0; cell < stage.cellCount(); ++cell) {
-        const auto joins = [cell](MazeDashDirection side) { return !MazeDashModelTool::GetNextPos(side, cell).outRange; };
+        const auto joins = [cell](MazeDashDirection side) {
+            return !MazeDashModelTool::GetNextPos(side, cell).outRange;
+        };
         auto* tile = _frame.lstMap->GetChildAt<UIMazeDashMapRender>(cell);
         tile->SetVisible(stage.IsPassable(cell));
         tile->ctrlLeftUp->SetSelectedIndex(joins(LEFT) || joins(UP));
@@ -77,6 +80,14 @@ void MazeDashBoardView::RefreshItem() {
     for (const auto& [cell, item] : Model().levelData.dicItemData) {
         _dicItemRender[cell] = _frame.Put(UIMazeDashItemRender::CreateInstance(), cell, _frame.graphItemLayer);
         _dicItemRender[cell]->Point(Model().levelData.ArrowAt(cell, Model().configData));
+    }
+    int pairs = 0;
+    for (const auto& [cell, view] : _dicItemRender) {
+        const std::optional<int> partner = Model().levelData.DestinationAt(cell, Model().configData);
+        if (partner > cell && _dicItemRender.contains(*partner)) {
+            view->ctrlPair->SetSelectedIndex(pairs);
+            _dicItemRender[*partner]->ctrlPair->SetSelectedIndex(pairs++);
+        }
     }
 }
 

@@ -30,7 +30,7 @@ private:
     void RefreshItemState();
 
     UI::MazeDash::UIMazeDashPlayFrame& _frame;
-    std::map<int, UI::MazeDash::UIMazeDashItemRender*> _dicItemRender; // By cell.
+    std::map<int, UI::MazeDash::UIMazeDashItemRender*> _dicItemRender;            // By cell.
     std::vector<std::vector<UI::MazeDash::UIMazeDashPlayerBody*>> _lstPlayerBody; // Spare pieces are hidden.
     std::map<int, UIParticle*> _dicTransferEffect;
 };

@@ -31,7 +31,8 @@ void UIMazeDashItemRender::Idle(const MazeDashItemData& kind) {
 void UIMazeDashItemRender::Disappear(const MazeDashItemData& kind) {
     if (Transition* idle = GetTransition(kind.idleTransition))
         idle->Stop();
-    Transition* leaving = kind.disappearEffectType == EffectType::UITransition ? GetTransition(kind.disappearEffect) : nullptr;
+    Transition* leaving =
+        kind.disappearEffectType == EffectType::UITransition ? GetTransition(kind.disappearEffect) : nullptr;
     if (!leaving)
         SetVisible(false);
     else if (!leaving->playing())

@@ -32,7 +32,9 @@ private:
         const auto* window = dynamic_cast<MazeDashWindow*>(WindowManager::GetWindow(WindowId::MAZE_DASH));
         if (!window)
             throw DriveError("the maze is not open");
-        player.WaitUntil([&] { return HasWon(player) || (window->AllMoveComplete() && MazeDashModel::inst().tipStepCount == 0); }, "the dash to end");
+        player.WaitUntil(
+            [&] { return HasWon(player) || (window->AllMoveComplete() && MazeDashModel::inst().tipStepCount == 0); },
+            "the dash to end");
     }
 };
 
