@@ -6,6 +6,7 @@
 #include "games/mazedash/MazeMoreManager.h"
 #include "games/mazedash/editor/MazeDashEditorManager.h"
 #include "games/mazedash/view/MazeDashAssetModel.h"
+#include "games/line_connect/FlowManager.h"
 #include "games/plumber/PlumberInit.h"
 #include "games/plumber/editor/PlmberEidtorInit.h"
 #include "lobby/flow/GameManager.h"
@@ -29,6 +30,7 @@ void GameTable::Register() {
     mazedash::MazeDashAssetModel::RegisterEffects();
     RegisterEditor<mazedash::MazeDashEditorManager>("MazeDashEditor");
 
+    games.Register({GameName::FLOW, GameName::FLOW_EXTEND}, &line_connect::FlowManager::Init);
     games.Register({GameName::PLUMBER}, &plumber::PlumberInit::Start);
     RegisterEditor<plumber::PlmberEidtorInit>("PlumberEditor");
 }

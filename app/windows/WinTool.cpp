@@ -125,6 +125,10 @@
 // WeaveLine
 
 // Flow
+#include "UI/Flow/FlowBinder.h"
+#include "UI/Flow/FlowFrame.h"
+#include "games/line_connect/view/flow/FlowHexesWindow.h"
+#include "games/line_connect/view/flow/FlowRectWindow.h"
 
 namespace mirvel {
 namespace {
@@ -241,6 +245,10 @@ void WinTool::RegisteWindows() {
     // WeaveLine
 
     // Flow
+    InitWindowPackage<UI::Flow::FlowBinder>(UIPackageName::FLOW, {
+        Row<line_connect::FlowRectWindow, UI::Flow::UIFlowFrame>(WindowId::FLOW_RECT),
+        Row<line_connect::FlowHexesWindow, UI::Flow::UIFlowFrame>(WindowId::FLOW_HEXES),
+    });
 }
 // clang-format on
 

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "games/line_connect/view/flow/FlowWindow.h"
+
+namespace mirvel::line_connect {
+
+// Line-connect on square cells.
+class FlowRectWindow : public FlowWindow {
+protected:
+    FlowLayout GetLayout(IVec2 boardSize) const override;
+};
+
+} // namespace mirvel::line_connect
