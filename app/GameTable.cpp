@@ -2,6 +2,8 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
+#include "games/colorfill/PathGameMain.h"
+#include "games/colorfill/editor/ColorFillEditor.h"
 #include "games/mazedash/MazeDashManager.h"
 #include "games/mazedash/MazeMoreManager.h"
 #include "games/mazedash/editor/MazeDashEditorManager.h"
@@ -29,6 +31,9 @@ void GameTable::Register() {
     games.Register({GameName::MAZE_MORE}, &mazedash::MazeMoreManager::Init);
     mazedash::MazeDashAssetModel::RegisterEffects();
     RegisterEditor<mazedash::MazeDashEditorManager>("MazeDashEditor");
+    games.Register<colorfill::ColorFillMain>({GameName::COLOR_FILL}, &colorfill::ColorFillMain::LoadData);
+    games.Register<colorfill::FillOneLineMain>({GameName::FILL_ONE_LINE}, &colorfill::FillOneLineMain::LoadData);
+    RegisterEditor<colorfill::ColorFillEditor>("ColorFillEditor");
 
     games.Register({GameName::FLOW, GameName::FLOW_EXTEND}, &line_connect::FlowManager::Init);
     games.Register({GameName::PLUMBER}, &plumber::PlumberInit::Start);

@@ -98,8 +98,16 @@
 #include "games/plumber/view/PlumberWindow.h"
 
 // ColorFill
+#include "UI/ColorFill/ColorFillBinder.h"
+#include "UI/ColorFill/ColorFillEditor.h"
+#include "UI/ColorFill/ColorFillFrame.h"
+#include "games/colorfill/editor/ColorFillEditorWindow.h"
+#include "games/colorfill/view/ColorFillWindow.h"
 
 // FillOneLine
+#include "UI/FillOneLine/FillOneLineBinder.h"
+#include "UI/FillOneLine/FillOneLineFrame.h"
+#include "games/colorfill/view/FillOneLineWindow.h"
 
 // MazeDash
 #include "UI/MazeDash/MazeDashBinder.h"
@@ -219,8 +227,15 @@ void WinTool::RegisteWindows() {
     });
 
     // ColorFill
+    InitWindowPackage<UI::ColorFill::ColorFillBinder>(UIPackageName::COLOR_FILL, {
+        Row<colorfill::ColorFillWindow, UI::ColorFill::UIColorFillFrame>(WindowId::COLORFILL_MAIN),
+        Row<colorfill::ColorFillEditorWindow, UI::ColorFill::UIColorFillEditor>(WindowId::COLORFILL_EDIT),
+    });
 
     // FillOneLine
+    InitWindowPackage<UI::FillOneLine::FillOneLineBinder>(UIPackageName::FILL_ONE_LINE, {
+        Row<colorfill::FillOneLineWindow, UI::FillOneLine::UIFillOneLineFrame>(WindowId::FILL_ONE_LINE),
+    });
 
     // MazeDash
     InitWindowPackage<UI::MazeDash::MazeDashBinder>(UIPackageName::MAZE_DASH, {

@@ -15,9 +15,10 @@ TEST(LevelFormat, WritesListsAsTextAndOnlyThoseThatExist) {
     LevelData level = LevelOfPaths(2, 1, {{RED, {1, 0}}});
     level.lstLocks.emplace();
     level.lstArrowList = {{{1, ArrowType::LEFT}}};
-    EXPECT_EQ(ToJson(level), R"({"classId":"1","level":"3","maxCol":"2","maxRow":"1",)"
-                             R"("gridData":"[{\"idx\":0,\"colorType\":8,\"pt\":1},{\"idx\":1,\"colorType\":8,\"pt\":0}]",)"
-                             R"("Locks":"[]","arrow":"[{\"idx\":1,\"dir\":3}]"})");
+    EXPECT_EQ(ToJson(level),
+              R"({"classId":"1","level":"3","maxCol":"2","maxRow":"1",)"
+              R"("gridData":"[{\"idx\":0,\"colorType\":8,\"pt\":1},{\"idx\":1,\"colorType\":8,\"pt\":0}]",)"
+              R"("Locks":"[]","arrow":"[{\"idx\":1,\"dir\":3}]"})");
 }
 
 TEST(LevelFormat, ReadsBackEveryListAndTakesCountsAsNumbersToo) {
@@ -48,7 +49,10 @@ TEST(LevelFormat, RefusesWhatCannotBePlayed) {
         {changed([](LevelData& level) { level.lstGridData[3].colorType = NONE; }), "hole 3"},
         {changed([](LevelData& level) { level.lstGridData[3].pt = 4; }), "no cell at position 3"},
         {changed([](LevelData& level) { level.lstKeys->push_back(12); }), "cell 12 is not on the board"},
-        {changed([](LevelData& level) { level.lstGuide = {{{PINK, "tzhiying1"}}}; }), "PINK"},
+        {changed([](LevelData& level) {
+             level.lstGuide = {{{PINK, "tzhiying1"}}};
+         }),
+         "PINK"},
         {ToJson(LevelOfPaths(3, 1, {{RED, {0, 2, 1}}})), "RED path is broken"},
         {ToJson(LevelOfPaths(2, 1, {{RED, {0}}})), "nothing to paint"},
     };

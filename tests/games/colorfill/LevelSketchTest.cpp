@@ -36,7 +36,8 @@ TEST_F(Sketch, PaintingOverAPathCutsItAndOnlyAWholeBoardIsALevel) {
     Stroke(DRAW, {4});
     Stroke(DRAW, {5, 4}, BLUE);
     Stroke(SET_UN_USE, {3, 4});
-    EXPECT_EQ(sketch.CreateLevelData()->lstGridData, LevelOfPaths(3, 2, {{RED, {0, 1}}, {BLUE, {2, 5, 4}}}).lstGridData);
+    EXPECT_EQ(sketch.CreateLevelData()->lstGridData,
+              LevelOfPaths(3, 2, {{RED, {0, 1}}, {BLUE, {2, 5, 4}}}).lstGridData);
 }
 
 TEST_F(Sketch, MarksToggleAndReplaceEachOtherAndSurviveOnAHole) {

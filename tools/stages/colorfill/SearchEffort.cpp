@@ -29,7 +29,8 @@ int Count(Cells cells) {
 
 class Search {
 public:
-    explicit Search(const ColorFillTool& rules) : _grid{rules.model().levelData.maxCol, rules.model().levelData.maxRow} {
+    explicit Search(const ColorFillTool& rules)
+        : _grid{rules.model().levelData.maxCol, rules.model().levelData.maxRow} {
         for (int cell = 0; cell < _grid.size(); ++cell) {
             _steps.push_back(StepsFrom(rules, cell));
             _limits.push_back(rules.IsLimitNumGrid(cell) ? rules.GetGridLimitNum(cell) : NO_LIMIT);

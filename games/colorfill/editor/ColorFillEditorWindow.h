@@ -1,0 +1,46 @@
+#pragma once
+
+#include "framework/windows/WindowExtend.h"
+#include "games/colorfill/model/editor/LevelSketch.h"
+
+namespace mirvel::UI::ColorFill {
+class UIColorFillEditor;
+}
+
+namespace mirvel {
+class Button;
+}
+
+namespace mirvel::colorfill {
+
+// The level editor's screen. It owns the sketch, hands it brushes and touches, and loads and saves it.
+class ColorFillEditorWindow : public WindowExtend {
+public:
+    ColorFillEditorWindow() { fitType = FitScreen::FullScreen; }
+
+protected:
+    void OnInit() override;
+
+private:
+    void WireColors();
+    void WireMarks();
+    void WireNumbers();
+    void SelectBrush(Button& button, BrushState brush, ColorType colour);
+
+    // Another level or stage is loaded from the packs; else another size starts an empty board.
+    void OnLoadHandle();
+    void OnDataLoadComplete(const LevelData& level);
+    void OnSaveHandle();
+    void Refuse(const std::string& reason);
+    void ShowTip(const std::string& text, const char* colour);
+
+    void InitList();
+    void RenderColorGrid(int index, Element& view);
+    void DrawAllGridColor();
+
+    LevelSketch _sketch;
+    UI::ColorFill::UIColorFillEditor* _frmColorFill = nullptr;
+    Button* _selectedBrush = nullptr;
+};
+
+} // namespace mirvel::colorfill

@@ -1,0 +1,114 @@
+#include "games/colorfill/view/FillOneLineWindow.h"
+
+#include "UI/Common/CommonGuideFrame.h"
+#include "UI/FillOneLine/BottomAreaFrame.h"
+#include "UI/FillOneLine/FillOneLineBgGrid.h"
+#include "UI/FillOneLine/FillOneLineFrame.h"
+#include "UI/FillOneLine/FillOneLineGrid.h"
+#include "UI/FillOneLine/FillOneLinePlayFrame.h"
+#include "UI/FillOneLine/FillOneLineShapeGrid.h"
+#include "UI/FillOneLine/FillOneLineShapeOntologyGrid.h"
+#include "UI/FillOneLine/FillOneLineShapeShadowGrid.h"
+#include "framework/game/GameName.h"
+#include "framework/time/TimeManager.h"
+#include "games/colorfill/view/PathPose.h"
+
+namespace mirvel::colorfill {
+namespace {
+
+using UI::FillOneLine::UIFillOneLineFrame;
+using UI::FillOneLine::UIFillOneLineGrid;
+
+constexpr float TIP_SECONDS_PER_CELL = 0.01f;
+constexpr float HAND_SECONDS_PER_CELL = 0.15f;
+constexpr float HAND_PAUSE_SECONDS = 0.5f;
+const Vec2 FINGERTIP{20, 25};
+
+} // namespace
+
+void FillOneLineWindow::OnInit() {
+    PathWindow::OnInit();
+    UIFillOneLineFrame* frame = content<UIFillOneLineFrame>();
+    _frmPlay = frame->frmPlay;
+    StartPlay({.list = _frmPlay->ListGrid,
+               .card = _frmPlay->card,
+               .scaled = _frmPlay,
+               .cellSize = FillOneLineDefine::ColorFillSize},
+              *frame->bottomAreaFrame);
+}
+
+// The line's colour follows the mode, not the path.
+void FillOneLineWindow::SetGridColor(const PointStruct& point) {
+    const auto showShape = [&](auto* layer) {
+        layer->ctrlColor->SetSelectedIndex(Wrap(_fillOneLineModel.levelData.level - 1, layer->ctrlColor->pageCount()));
+        layer->ctrlShapeType->SetSelectedIndex(ToInt(point.shapeType()));
+    };
+    const auto& view = board().cell<UIFillOneLineGrid>(point.idx);
+    view.frmBg->ctrlCanFill->SetSelectedPage(_fillOneLineModel.IsHole(point.idx) ? "hole" : "playable");
+    view.frmShape->SetVisible(point.IsPainted());
+    showShape(view.frmShape->frmShadow);
+    showShape(view.frmShape->frmOntology);
+    view.frmShape->frmOntology->SetRotation(RotationOf(point));
+}
+
+void FillOneLineWindow::TweenClearColorPoint(PointStruct& point) {
+    if (point.nextPoint)
+        PathWindow::TweenClearColorPoint(point);
+    else
+        _fillOneLineTool.ClearColorPoint(point);
+}
+
+bool FillOneLineWindow::OnClickTip() {
+    const int newCells = _fillOneLineTool.SetTipGrid();
+    PlaySound("move");
+    RevealTipGrids(newCells);
+    return true;
+}
+
+void FillOneLineWindow::RevealTipGrids(int count) {
+    contentPane()->SetTouchable(count == 0);
+    if (count == 0)
+        return ShowProgress();
+    DrawAllGridColor();
+    const auto revealNext = [this, count] {
+        _fillOneLineTool.RevealTipGrid();
+        RevealTipGrids(count - 1);
+    };
+    TimeManager::Add(TIP_SECONDS_PER_CELL, {this, revealNext});
+}
+
+bool FillOneLineWindow::IsGuideLevel() const {
+    const LevelData& level = _fillOneLineModel.levelData;
+    const std::string key = fmt::format("{}_{}_{}", ToInt(GameName::FILL_ONE_LINE), level.level, level.stage);
+    return std::ranges::count(FillOneLineDefine::GUIDE_LEVEL_LIST, key) > 0;
+}
+
+Vec2 FillOneLineWindow::HandPlaceOn(const PointStruct& point) const {
+    return _frmPlay->ListGrid->box().origin() + board().cell(point.idx).box().center() - FINGERTIP;
+}
+
+void FillOneLineWindow::CheckGuide() {
+    const PointPath* path = _fillOneLineModel.lstColorPointTip.Find(ColorType::BLACK);
+    if (!path || !IsGuideLevel())
+        return;
+    if (!_frmGuide) {
+        _frmGuide = _frmPlay->AddChild(UI::Common::UICommonGuideFrame::CreateInstance());
+        _frmGuide->name = "hand";
+        _frmPlay->txtGuide->SetVisible(true);
+    }
+    const auto press = [this, start = HandPlaceOn(*path->front())] {
+        _frmGuide->SetPosition(start);
+        _frmGuide->tClick->Play();
+    };
+    _seqGuide.Kill();
+    _frmGuide->SetPosition(HandPlaceOn(*path->front()));
+    _seqGuide = Sequence(this, {.loops = ENDLESS});
+    _seqGuide.AppendCallback({this, press}).AppendInterval(HAND_PAUSE_SECONDS);
+    for (const PointStruct* point = path->front()->nextPoint; point; point = point->nextPoint)
+        _seqGuide.Append(_frmGuide->TweenMove(HandPlaceOn(*point), {HAND_SECONDS_PER_CELL, Ease::Linear}));
+    _seqGuide.AppendInterval(HAND_PAUSE_SECONDS)
+        .AppendCallback({this, [this] { _frmGuide->tClick1->Play(); }})
+        .AppendInterval(HAND_PAUSE_SECONDS);
+}
+
+} // namespace mirvel::colorfill
