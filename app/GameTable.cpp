@@ -11,6 +11,7 @@
 #include "games/line_connect/FlowManager.h"
 #include "games/plumber/PlumberInit.h"
 #include "games/plumber/editor/PlmberEidtorInit.h"
+#include "games/sudoku/SudokuInit.h"
 #include "lobby/flow/GameManager.h"
 
 namespace mirvel {
@@ -36,6 +37,8 @@ void GameTable::Register() {
     RegisterEditor<colorfill::ColorFillEditor>("ColorFillEditor");
 
     games.Register({GameName::FLOW, GameName::FLOW_EXTEND}, &line_connect::FlowManager::Init);
+    games.Register({GameName::SUDOKU}, &sudoku::SudokuInit::Start);
+
     games.Register({GameName::PLUMBER}, &plumber::PlumberInit::Start);
     RegisterEditor<plumber::PlmberEidtorInit>("PlumberEditor");
 }

@@ -91,6 +91,13 @@
 #include "progression/view/brain/BrainWindow.h"
 
 // Sudoku
+#include "UI/Sudoku/SudokuBinder.h"
+#include "UI/Sudoku/SudokuStopWindow.h"
+#include "UI/Sudoku/SudokuTipWindow.h"
+#include "games/sudoku/view/SudokuStopWindow.h"
+#include "games/sudoku/view/SudokuTipWindow.h"
+#include "games/sudoku/view/SudokuWindow.h"
+#include "games/sudoku/view/UISudokuWindow.h"
 
 // Plumber
 #include "UI/Plumber/PlumberBinder.h"
@@ -220,6 +227,11 @@ void WinTool::RegisteWindows() {
     });
 
     // Sudoku
+    InitWindowPackage<UI::Sudoku::SudokuBinder>(UIPackageName::SUDOKU, {
+        Row<sudoku::SudokuWindow, UI::Sudoku::UISudokuWindow>(WindowId::SUDOKU),
+        Row<sudoku::SudokuTipWindow, UI::Sudoku::UISudokuTipWindow>(WindowId::SUDOKU_TIP),
+        Row<sudoku::SudokuStopWindow, UI::Sudoku::UISudokuStopWindow>(WindowId::SUDOKU_STOP),
+    });
 
     // Plumber
     InitWindowPackage<UI::Plumber::PlumberBinder>(UIPackageName::PLUMBER, {

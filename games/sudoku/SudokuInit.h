@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Owner.h"
+
+namespace mirvel::sudoku {
+
+// Sudoku's entry object, kept by GameManager: it reads the selected stage and opens the window on it.
+// When the stage is refused it opens nothing, and GameManager takes the player back to the lobby.
+class SudokuInit : public Owner {
+public:
+    void Start();
+
+private:
+    void OnLoadUIComplete();
+    void ShowMainWindow(const std::string& stageText);
+};
+
+} // namespace mirvel::sudoku

@@ -1,0 +1,143 @@
+#include "games/sudoku/view/SudokuTipWindow.h"
+
+#include "UI/Sudoku/AniNumTips.h"
+#include "UI/Sudoku/SudokuLine.h"
+#include "UI/Sudoku/SudokuTipWindow.h"
+#include "framework/messaging/Message.h"
+#include "games/sudoku/model/SudokuExplanation.h"
+#include "games/sudoku/view/SudokuDefine.h"
+
+namespace mirvel::sudoku {
+namespace {
+
+constexpr float MARKER_STEP_SECONDS = 2;
+
+std::string_view AreaPage(const SolutionChain& chain, const SudokuNode& node) {
+    if (chain.IsInCheck(node.block, node.row, node.col))
+        return "check";
+    return chain.IsKeyArea(node.block, node.row, node.col) ? "layout" : "none";
+}
+
+std::string_view NodePage(const SolutionChain& chain, int index) {
+    if (chain.IsExcludeNode(index))
+        return "exclude";
+    return chain.IsElicitNode(index) ? "elicit" : "none";
+}
+
+std::string_view CandidatePage(const SolutionChain& chain, int index, int digit) {
+    if (chain.IsExcludeCandidate(index, digit))
+        return "exclude";
+    if (chain.IsKeyCandidate(index, digit))
+        return "key";
+    return chain.IsElicitCandidate(index, digit) ? "elicit" : "none";
+}
+
+bool IsSeenAs(const ISolution& solution, SolutionType type) {
+    return solution.isIntuition() && solution.solutionType() == type;
+}
+
+} // namespace
+
+SudokuTipWindow::SudokuTipWindow(SolutionPtr solution) : _solution(std::move(solution)) {
+    modal = true;
+}
+
+void SudokuTipWindow::Dispose() {
+    if (IsDisposed())
+        return;
+    WindowExtend::Dispose();
+    Message::Send(MsgType::SUDOKU_TIP_CLOSE, _solution->canElicitNum() ? _solution->chain().elicitIndex : NO_CELL);
+}
+
+void SudokuTipWindow::OnInit() {
+    WindowExtend::OnInit();
+    _uiPanel = content<UI::Sudoku::UISudokuTipWindow>();
+    _uiPanel->lstNode->SetTouchable(false);
+    _uiPanel->btnPreStep->onClick.Add({this, [this] { ShowStage(false); }});
+    _uiPanel->btnExecute->onClick.Add({this, &SudokuTipWindow::OnExecuteClick});
+    _uiPanel->txtName->SetText(_solution->solutionName());
+    _board.emplace(*_uiPanel->lstNode, SudokuBoardView::Renderer{this, &SudokuTipWindow::RenderNode});
+
+    if (IsSeenAs(*_solution, SolutionType::HIDDEN_SINGLE))
+        DrawExcludeLine();
+    if (_solution->canElicitNum())
+        _board->AddMarker(_solution->chain().elicitIndex, "blue");
+    ShowStage(false);
+}
+
+void SudokuTipWindow::OnExecuteClick() {
+    if (_executed)
+        return Close();
+    ShowStage(true);
+    if (SudokuBoardView::Cell* filled = _board->cell(_solution->chain().elicitIndex))
+        filled->tStart->Play();
+}
+
+void SudokuTipWindow::ShowStage(bool executed) {
+    _executed = executed;
+    _board->Refresh();
+    _uiPanel->btnPreStep->SetVisible(executed);
+    _uiPanel->ctrlStep->SetSelectedPage(executed ? "conclusion" : "observation");
+    ShowText();
+    if (!executed && IsSeenAs(*_solution, SolutionType::NAKED_SINGLE))
+        TipNodes();
+}
+
+void SudokuTipWindow::ShowText() {
+    const auto [observation, conclusion] = Explain(*_solution);
+    _uiPanel->txtTips->SetText(_executed ? conclusion : observation);
+    if (_solution->canElicitNum())
+        return;
+    _uiPanel->ctrlLegend->SetSelectedPage(observation.empty() ? "long" : "short");
+    _uiPanel->ctrlLinks->SetSelectedPage(_solution->chain().dicKeyCandidate.empty() ? "without" : "with");
+}
+
+void SudokuTipWindow::RenderNode(int index, SudokuBoardView::Cell& cell) const {
+    const Sudoku& board = _executed ? _solution->solvedSudoku() : _solution->rawSudoku();
+    const SolutionChain& chain = _solution->chain();
+    cell.ShowNode(board, index);
+    cell.ctrlRelate->SetSelectedPage(AreaPage(chain, board.GetNode(index)));
+    cell.ctrlTips->SetSelectedPage(NodePage(chain, index));
+    for (const int digit : board.GetCandidates(index))
+        cell.candidate(digit).ctrlTip->SetSelectedPage(CandidatePage(chain, index, digit));
+}
+
+// Counts through the eight digits that the cell cannot take, pointing at a cell that holds each.
+void SudokuTipWindow::TipNodes() {
+    const SolutionChain& chain = _solution->chain();
+    std::map<int, int> cellOfDigit;
+    for (const int index : Sudoku::GetRelationNodes(chain.elicitIndex)) {
+        const SudokuNode& node = _solution->rawSudoku().GetNode(index);
+        if (!node.IsEmpty() && node.num != chain.elicitNum)
+            cellOfDigit.try_emplace(node.num, index);
+    }
+    if (!_numTips)
+        _numTips = _board->AddMarker(chain.elicitIndex, "red");
+    StopRoutine(_markerCycle);
+    _markerCycle = StartRoutine(this, CycleMarker(std::move(cellOfDigit)));
+}
+
+Routine SudokuTipWindow::CycleMarker(std::map<int, int> cellOfDigit) {
+    while (!cellOfDigit.empty()) {
+        for (const auto& [digit, index] : cellOfDigit) {
+            _numTips->SetPosition(_board->GetNodePos(index));
+            co_await RealSeconds(MARKER_STEP_SECONDS);
+        }
+    }
+}
+
+// From the centre of each digit that rules a cell out to the centre of that cell.
+void SudokuTipWindow::DrawExcludeLine() {
+    for (const auto& [excluded, reasons] : _solution->chain().dicExcludeIndex) {
+        for (const int reason : reasons) {
+            const Vec2 from = _board->GetNodePos(reason);
+            const Vec2 to = _board->GetNodePos(excluded);
+            auto* line = _uiPanel->AddChild(UI::Sudoku::UISudokuLine::CreateInstance());
+            line->SetPosition(from + Vec2(SudokuDefine::NODE_EDGE / 2));
+            line->SetHeight(glm::distance(from, to));
+            line->SetRotation(glm::degrees(std::atan2(from.x - to.x, to.y - from.y))); // Unturned, it hangs down.
+        }
+    }
+}
+
+} // namespace mirvel::sudoku
