@@ -115,20 +115,20 @@ SudokuExplanation ExplainRectangle(const ISolution& solution) {
 SudokuExplanation Explain(const ISolution& solution) {
     const SolutionChain& chain = solution.chain();
     switch (solution.solutionType()) {
-    case SolutionType::FULL_HOUSE:
-        return ExplainSingle(chain, GameText::SUDOKU_15());
-    case SolutionType::NAKED_SINGLE:
-        return ExplainSingle(chain, solution.isIntuition() ? GameText::SUDOKU_18() : GameText::SUDOKU_19());
-    case SolutionType::HIDDEN_SINGLE:
-        return ExplainSingle(chain, solution.isIntuition() ? GameText::SUDOKU_16() : GameText::SUDOKU_17());
-    case SolutionType::LOCKED_CANDIDATES:
-        return ExplainLockedCandidates(chain);
-    case SolutionType::SUBSETS:
-        return ExplainSubset(chain);
-    case SolutionType::UNIQUE:
-        return ExplainRectangle(solution);
-    default:
-        return {};
+        case SolutionType::FULL_HOUSE:
+            return ExplainSingle(chain, GameText::SUDOKU_15());
+        case SolutionType::NAKED_SINGLE:
+            return ExplainSingle(chain, solution.isIntuition() ? GameText::SUDOKU_18() : GameText::SUDOKU_19());
+        case SolutionType::HIDDEN_SINGLE:
+            return ExplainSingle(chain, solution.isIntuition() ? GameText::SUDOKU_16() : GameText::SUDOKU_17());
+        case SolutionType::LOCKED_CANDIDATES:
+            return ExplainLockedCandidates(chain);
+        case SolutionType::SUBSETS:
+            return ExplainSubset(chain);
+        case SolutionType::UNIQUE:
+            return ExplainRectangle(solution);
+        default:
+            return {};
     }
 }
 

@@ -87,6 +87,9 @@ void SudokuHintFlow::ShowTips(const SolutionPtr& solution) {
 }
 
 Routine SudokuHintFlow::GiveRandomAnswer(std::vector<int> emptyCells) {
+    std::erase_if(emptyCells, [this](int index) { return !_window.sudoku().GetNode(index).IsEmpty(); });
+    if (emptyCells.empty()) // A gift hint can arrive while the question is open.
+        co_return;
     const int index = Random::inst().Pick(emptyCells);
     _window.Select(index);
     _window.FillNum(index, _window.stage().AnswerAt(index));

@@ -128,14 +128,16 @@ Routine SudokuTipWindow::CycleMarker(std::map<int, int> cellOfDigit) {
 
 // From the centre of each digit that rules a cell out to the centre of that cell.
 void SudokuTipWindow::DrawExcludeLine() {
+    const int beneathDigits = _uiPanel->GetChildIndex(_uiPanel->lstNode);
     for (const auto& [excluded, reasons] : _solution->chain().dicExcludeIndex) {
         for (const int reason : reasons) {
             const Vec2 from = _board->GetNodePos(reason);
             const Vec2 to = _board->GetNodePos(excluded);
-            auto* line = _uiPanel->AddChild(UI::Sudoku::UISudokuLine::CreateInstance());
+            auto* line = _uiPanel->AddChild(UI::Sudoku::UISudokuLine::CreateInstance(), beneathDigits);
+            line->name = fmt::format("line{}to{}", reason, excluded);
             line->SetPosition(from + Vec2(SudokuDefine::NODE_EDGE / 2));
             line->SetHeight(glm::distance(from, to));
-            line->SetRotation(glm::degrees(std::atan2(from.x - to.x, to.y - from.y))); // Unturned, it hangs down.
+            line->SetRotation(Degrees(std::atan2(from.x - to.x, to.y - from.y))); // Unturned, it hangs down.
         }
     }
 }

@@ -11,6 +11,14 @@ namespace {
 
 using UI::Sudoku::UIInputNum;
 
+constexpr float UNUSABLE_ALPHA = 0.35f;
+
+// Greying alone hardly shows on a dark icon or digit, so that symbol also fades.
+void SetUsable(Element& control, Element& symbol, bool usable) {
+    control.SetEnabled(usable);
+    symbol.SetAlpha(usable ? 1 : UNUSABLE_ALPHA);
+}
+
 std::string_view RelationPage(int relation) {
     if (relation == 0)
         return "none";
@@ -124,8 +132,11 @@ void SudokuWindow::RefreshView() {
 void SudokuWindow::RefreshCtrlView() {
     const int index = selectedIndex();
     _uiPanel->lstInputNum->SetNumItems(PLACE);
-    _uiPanel->btnNote->SetEnabled(index != NO_CELL && _sudoku.GetNode(index).IsEmpty());
-    _uiPanel->btnClear->SetEnabled(index != NO_CELL && _sudoku.CanClear(index));
+    // The hint button enables itself whenever the player can pay, so a lesson disables a group around it.
+    SetUsable(*_uiPanel->gHint, *_uiPanel->comAdTips, !_proxyGuide);
+    SetUsable(*_uiPanel->btnNote, *_uiPanel->btnNote->GetChild("icon"),
+              index != NO_CELL && _sudoku.GetNode(index).IsEmpty());
+    SetUsable(*_uiPanel->btnClear, *_uiPanel->btnClear->GetChild("icon"), index != NO_CELL && _sudoku.CanClear(index));
 }
 
 void SudokuWindow::RenderNode(int index, SudokuBoardView::Cell& cell) const {
@@ -140,7 +151,7 @@ void SudokuWindow::RenderInputNum(int index, Element& item) const {
     key.txtNum->SetText(std::to_string(digit));
     key.txtRemain->SetText(std::to_string(_sudoku.GetRemainNumCnt(digit)));
     key.ctrlMode->SetSelectedPage(_uiPanel->btnNote->selected() ? "note" : "digit");
-    key.SetEnabled(CanInput(digit));
+    SetUsable(key, *key.txtNum, CanInput(digit));
 }
 
 bool SudokuWindow::CanInput(int digit) const {
