@@ -12,6 +12,9 @@
 #include "games/plumber/PlumberInit.h"
 #include "games/plumber/editor/PlmberEidtorInit.h"
 #include "games/sudoku/SudokuInit.h"
+#include "games/tangram_block/BlockManager.h"
+#include "games/tangram_block/TangramManager.h"
+#include "games/tangram_block/editor/TangramEditorManager.h"
 #include "lobby/flow/GameManager.h"
 
 namespace mirvel {
@@ -41,6 +44,11 @@ void GameTable::Register() {
 
     games.Register({GameName::PLUMBER}, &plumber::PlumberInit::Start);
     RegisterEditor<plumber::PlmberEidtorInit>("PlumberEditor");
+
+    games.Register({GameName::TANGRAM, GameName::TANGRAM_SHAPES, GameName::TANGRAM_CLASSIC},
+                   &tangram::TangramManager::Init, &tangram::TangramManager::Dispose);
+    RegisterEditor<tangram::TangramEditorManager>("TangramEditor");
+    games.Register({GameName::BLOCK, GameName::TRIANGLE_BLOCK}, &block::BlockManager::Init, &block::BlockManager::Dispose);
 }
 
 } // namespace mirvel

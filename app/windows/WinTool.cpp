@@ -128,8 +128,16 @@
 // Moonie
 
 // Tangram
+#include "UI/Tangram/TangramBinder.h"
+#include "UI/Tangram/TangramEditorFrame.h"
+#include "UI/Tangram/TangramFrame.h"
+#include "games/tangram_block/editor/TangramEditorWindow.h"
+#include "games/tangram_block/view/tangram/TangramWindow.h"
 
 // Block
+#include "UI/Block/BlockBinder.h"
+#include "UI/Block/BlockFrame.h"
+#include "games/tangram_block/view/block/BlockRectWindow.h"
 
 // FoldingBlocks
 
@@ -260,8 +268,16 @@ void WinTool::RegisteWindows() {
     // Moonie
 
     // Tangram
+    InitWindowPackage<UI::Tangram::TangramBinder>(UIPackageName::TANGRAM, {
+        Row<tangram::TangramWindow, UI::Tangram::UITangramFrame>(WindowId::TANGRAM),
+        Row<tangram::TangramEditorWindow, UI::Tangram::UITangramEditorFrame>(WindowId::TANGRAM_EDITOR),
+    });
 
     // Block
+    InitWindowPackage<UI::Block::BlockBinder>(UIPackageName::BLOCK, {
+        Row<block::BlockRectWindow, UI::Block::UIBlockFrame>(WindowId::BLOCK_RECT),
+        Row<block::BlockHexesWindow, UI::Block::UIBlockFrame>(WindowId::BLOCK_HEXES),
+    });
 
     // FoldingBlocks
 

@@ -1,6 +1,5 @@
 #include "tools/stages/frame/MakerRegistry.h"
 #include "tools/stages/tangram_block/Animals.h"
-#include "tools/stages/tangram_block/Dissection.h"
 #include "tools/stages/tangram_block/PolygonMaker.h"
 
 namespace mirvel::stages {
@@ -39,17 +38,7 @@ protected:
         const Animal& animal = Animals()[index % Animals().size()];
         const int pieces = FIRST_PIECES + slot.band;
         const IVec2 largest = LargestPiece(animal.grid, pieces);
-
-        // Later bands keep the hardest of several cuts.
-        std::optional<TangramLevelData> hardest;
-        for (int cut = 0; cut <= slot.band * slot.band; ++cut) {
-            const Result<TangramLevelData> level = Dissect(animal.region, {animal.grid, pieces, largest, pieces}, random);
-            if (level && (!hardest || SearchEffort(*level) > SearchEffort(*hardest)))
-                hardest = *level;
-        }
-        if (!hardest)
-            return Fail("the {} cannot be cut into {} pieces", animal.name, pieces);
-        return *hardest;
+        return HardestCut(animal.region, {animal.grid, pieces, largest, pieces}, 1 + slot.band * slot.band, random);
     }
 
     StageFacts Rate(const TangramLevelData& level) const override {

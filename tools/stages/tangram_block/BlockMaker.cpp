@@ -14,6 +14,7 @@ constexpr int MAX_SHAPE_CELLS = 7;
 // What the tray's slots and the board's card can show.
 constexpr int MAX_SHAPE_LENGTH = 5;
 constexpr Grid MAX_BOARD{10, 9};
+constexpr double DIFFICULTY_PER_CELL = 0.25;
 
 // In a map of the shape that covers each cell.
 constexpr int BLOCKED = -1;
@@ -35,8 +36,8 @@ constexpr std::array<Band, 11> BANDS{{{{1, 1}, 3, {4, 4}, 0},
                                       {{3, 21}, 9, {8, 7}, 3},
                                       {{4, 1}, 10, {8, 8}, 3},
                                       {{4, 21}, 11, {9, 8}, 4},
-                                      {{5, 1}, 12, {9, 8}, 3},
-                                      {{5, 21}, 12, {9, 9}, 5}}};
+                                      {{5, 1}, 12, {9, 9}, 5},
+                                      {{5, 21}, 12, {10, 8}, 2}}};
 
 // Blocks cells in symmetric pairs, so that the board looks meant.
 std::vector<int> DrawMask(Grid grid, int gaps, Random& random) {
@@ -123,7 +124,7 @@ double Effort(const BlockLevelData& level) {
     return CoverEffort(board, places);
 }
 
-// Cuts a board with a few blocked cells into shapes, and ranks stages by their shapes and the effort of a search.
+// Cuts a board with a few blocked cells into shapes, and ranks stages by their size and the effort of a search.
 class BlockMaker : public StageMaker {
 public:
     GamePlan Plan() const override {
@@ -168,7 +169,7 @@ public:
             return Fail("the shapes do not fill the board");
         if (blocked > 0)
             facts.kinds.insert("blocked cell");
-        facts.difficulty = level->shapeCount() + Effort(*level);
+        facts.difficulty = DIFFICULTY_PER_CELL * static_cast<double>(grid.size() - blocked) + Effort(*level);
         facts.fingerprint = PartitionFingerprint(grid, shapeAt);
         return facts;
     }

@@ -1,6 +1,5 @@
 #include "games/tangram_block/model/tangram/TangramModelProxy.h"
 #include "tools/stages/frame/MakerRegistry.h"
-#include "tools/stages/tangram_block/Dissection.h"
 #include "tools/stages/tangram_block/PolygonMaker.h"
 
 namespace mirvel::stages {

@@ -53,17 +53,25 @@ bool CutOne(std::vector<Cover>& fragments, IVec2 largest, Random& random) {
     return true;
 }
 
-// Joins the smallest fragment that can grow to its smallest neighbour.
+double ShareOfBox(const Cover& piece) {
+    const IVec2 size = lattice::SizeOf(piece);
+    return static_cast<double>(piece.count()) / (size.x * size.y);
+}
+
+// Joins the smallest fragment that can grow to the neighbour with which it is the least stringy.
 bool MergeTwo(std::vector<Cover>& fragments, IVec2 largest) {
     std::ranges::stable_sort(fragments, {}, [](const Cover& fragment) { return fragment.count(); });
-    for (auto first = fragments.begin(); first != fragments.end(); ++first) {
-        for (auto second = first + 1; second != fragments.end(); ++second) {
-            if (const Cover joined = *first | *second; Fits(joined, largest) && lattice::IsConnected(joined)) {
-                *first = joined;
-                fragments.erase(second);
-                return true;
-            }
-        }
+    for (Cover& fragment : fragments) {
+        std::vector<Cover> partners;
+        std::ranges::copy_if(fragments, std::back_inserter(partners), [&](const Cover& other) {
+            return other != fragment && Fits(fragment | other, largest) && lattice::IsConnected(fragment | other);
+        });
+        if (partners.empty())
+            continue;
+        const Cover partner = std::ranges::max(partners, {}, [&](const Cover& other) { return ShareOfBox(fragment | other); });
+        fragment |= partner;
+        std::erase(fragments, partner);
+        return true;
     }
     return false;
 }
@@ -110,6 +118,9 @@ Result<TangramLevelData> Dissect(const Cover& region, const DissectionOptions& o
             level.lstHollowedPolygon.push_back(ring);
         }
     }
+    const auto isInside = [&](const Polygon& hole) { return level.canPlaceContainer.Contains(hole); };
+    if (!std::ranges::all_of(level.lstHollowedPolygon, isInside))
+        return Fail("a hole touches the edge");
     return level;
 }
 

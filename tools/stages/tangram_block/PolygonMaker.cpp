@@ -125,6 +125,19 @@ Point PolygonMaker::LargestPiece(Grid grid, int pieces) const {
     return (TRAY_SIZE / slots - SLOT_MARGIN) / pixelsPerUnit;
 }
 
+Result<TangramLevelData> PolygonMaker::HardestCut(const Cover& region, const DissectionOptions& options, int cuts, Random& random) {
+    Result<TangramLevelData> hardest = Fail("no cut was tried");
+    double greatestEffort = 0;
+    for (int cut = 0; cut < cuts; ++cut) {
+        Result<TangramLevelData> level = Dissect(region, options, random);
+        if (const double effort = level ? SearchEffort(*level) : 0; effort >= greatestEffort) {
+            greatestEffort = effort;
+            hardest = std::move(level);
+        }
+    }
+    return hardest;
+}
+
 Cover PolygonMaker::OpenRegion(const TangramLevelData& level) {
     Cover region = lattice::RegionOf(level.canPlaceContainer);
     for (const Polygon& hole : level.lstHollowedPolygon)

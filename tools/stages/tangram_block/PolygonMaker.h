@@ -2,7 +2,7 @@
 
 #include "games/tangram_block/model/tangram/TangramLevelData.h"
 #include "tools/stages/frame/StageMaker.h"
-#include "tools/stages/tangram_block/Lattice.h"
+#include "tools/stages/tangram_block/Dissection.h"
 
 namespace mirvel::stages {
 
@@ -26,7 +26,8 @@ protected:
     // The box, in grid units, that a slot of the tray can show.
     Point LargestPiece(Grid grid, int pieces) const;
 
-    // Both are for stages on the lattice.
+    // These are for stages on the lattice.
+    static Result<tangram::TangramLevelData> HardestCut(const Cover& region, const DissectionOptions& options, int cuts, Random& random);
     static Cover OpenRegion(const tangram::TangramLevelData& level);
     static double SearchEffort(const tangram::TangramLevelData& level);
 

@@ -1,11 +1,12 @@
 #include "tools/stages/frame/MakerRegistry.h"
-#include "tools/stages/tangram_block/Dissection.h"
 #include "tools/stages/tangram_block/PolygonMaker.h"
 
 namespace mirvel::stages {
 namespace {
 
 using tangram::TangramLevelData;
+
+constexpr double DIFFICULTY_PER_PIECE = 2;
 
 struct Band {
     StageId first;
@@ -25,8 +26,8 @@ constexpr std::array<Band, 11> BANDS{{{{1, 1}, 3, 4, 1, 0, 0},
                                       {{3, 21}, 9, 8, 7, 0.2f, 1},
                                       {{4, 1}, 10, 8, 8, 0.2f, 1},
                                       {{4, 21}, 11, 9, 9, 0.2f, 2},
-                                      {{5, 1}, 12, 10, 10, 0.25f, 2},
-                                      {{5, 21}, 12, 10, 14, 0.15f, 2}}};
+                                      {{5, 1}, 12, 10, 10, 0.2f, 2},
+                                      {{5, 21}, 12, 10, 10, 0.05f, 1}}};
 
 Polygon Diamond(Point center, double radius) {
     return Polygon{{{0, -radius}, {radius, 0}, {0, radius}, {-radius, 0}}}.Moved(center);
@@ -70,6 +71,7 @@ public:
         GamePlan plan = BasePlan();
         for (const Band& band : BANDS)
             plan.bands.push_back(band.first);
+        plan.draftsPerStage = 3;
         plan.kinds = {"hole", "notched container"};
         return plan;
     }
@@ -79,16 +81,11 @@ protected:
         const Band& band = BANDS[slot.band];
         const Grid grid{band.length, band.length};
         const IVec2 largest = LargestPiece(grid, band.pieces);
-        Result<TangramLevelData> level =
-            Dissect(DrawContainer(band, random), {grid, band.pieces, largest, band.merges}, random);
-        const auto isInside = [&](const Polygon& hole) { return level->canPlaceContainer.Contains(hole); };
-        if (level && !std::ranges::all_of(level->lstHollowedPolygon, isInside))
-            return Fail("a hole touches the edge");
-        return level;
+        return HardestCut(DrawContainer(band, random), {grid, band.pieces, largest, band.merges}, 1 + slot.band, random);
     }
 
     StageFacts Rate(const TangramLevelData& level) const override {
-        StageFacts facts{.difficulty = level.pieceCount() + SearchEffort(level)};
+        StageFacts facts{.difficulty = DIFFICULTY_PER_PIECE * level.pieceCount() + SearchEffort(level)};
         if (!level.lstHollowedPolygon.empty())
             facts.kinds.insert("hole");
         if (level.canPlaceContainer.SignedArea() < level.columnCount * level.lineCount)
