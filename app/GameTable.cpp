@@ -4,11 +4,11 @@
 #include "engine/scene/Scenes.h"
 #include "games/colorfill/PathGameMain.h"
 #include "games/colorfill/editor/ColorFillEditor.h"
+#include "games/line_connect/FlowManager.h"
 #include "games/mazedash/MazeDashManager.h"
 #include "games/mazedash/MazeMoreManager.h"
 #include "games/mazedash/editor/MazeDashEditorManager.h"
 #include "games/mazedash/view/MazeDashAssetModel.h"
-#include "games/line_connect/FlowManager.h"
 #include "games/plumber/PlumberInit.h"
 #include "games/plumber/editor/PlmberEidtorInit.h"
 #include "games/sudoku/SudokuInit.h"
@@ -48,7 +48,8 @@ void GameTable::Register() {
     games.Register({GameName::TANGRAM, GameName::TANGRAM_SHAPES, GameName::TANGRAM_CLASSIC},
                    &tangram::TangramManager::Init, &tangram::TangramManager::Dispose);
     RegisterEditor<tangram::TangramEditorManager>("TangramEditor");
-    games.Register({GameName::BLOCK, GameName::TRIANGLE_BLOCK}, &block::BlockManager::Init, &block::BlockManager::Dispose);
+    games.Register({GameName::BLOCK, GameName::TRIANGLE_BLOCK}, &block::BlockManager::Init,
+                   &block::BlockManager::Dispose);
 }
 
 } // namespace mirvel

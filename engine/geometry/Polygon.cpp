@@ -36,9 +36,8 @@ struct Edge {
     }
 
     bool Meets(const Edge& other) const {
-        const Point gap =
-            glm::max(glm::min(from, to), glm::min(other.from, other.to)) -
-            glm::min(glm::max(from, to), glm::max(other.from, other.to));
+        const Point gap = glm::max(glm::min(from, to), glm::min(other.from, other.to)) -
+                          glm::min(glm::max(from, to), glm::max(other.from, other.to));
         return gap.x <= EPSILON && gap.y <= EPSILON && SideOf(other.from) * SideOf(other.to) <= 0 &&
                other.SideOf(from) * other.SideOf(to) <= 0;
     }

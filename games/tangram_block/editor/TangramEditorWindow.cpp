@@ -61,7 +61,8 @@ void TangramEditorWindow::OnSaveLevelDataClick() {
     if (!levelData)
         return state.SetText("保存失败！关卡数据为空！");
     const Result<> saved = TangramIOManager::inst().SaveLevelData(GameSltInfo::name, *levelData);
-    state.SetText(saved ? Format("关卡{0}_{1}保存成功！", levelData->mode, levelData->level) : EditorFiles::Outcome(saved));
+    state.SetText(saved ? Format("关卡{0}_{1}保存成功！", levelData->mode, levelData->level)
+                        : EditorFiles::Outcome(saved));
 }
 
 } // namespace mirvel::tangram

@@ -43,7 +43,8 @@ protected:
 
     StageFacts Rate(const TangramLevelData& level) const override {
         StageFacts facts{.difficulty = DIFFICULTY_PER_PIECE * level.pieceCount() + SearchEffort(level)};
-        if (const auto animal = std::ranges::find(Animals(), OpenRegion(level), &Animal::region); animal != Animals().end())
+        if (const auto animal = std::ranges::find(Animals(), OpenRegion(level), &Animal::region);
+            animal != Animals().end())
             facts.kinds.insert(animal->name);
         return facts;
     }

@@ -10,7 +10,8 @@ struct Drawing {
 
 // The longer side of each is ten cells. Parts that meet must share an edge, not just a corner.
 constexpr Drawing DRAWINGS[]{
-    {"fish", UR"(
+    {"fish",
+     UR"(
         ....◢█◣...
         ◣..◢████◣.
         █◣◢██████◣
@@ -18,7 +19,8 @@ constexpr Drawing DRAWINGS[]{
         █◤◥██████◤
         ◤..◥████◤.
         ....◥█◤...)"},
-    {"cat", UR"(
+    {"cat",
+     UR"(
         ◣..◢.....
         █◣◢█.....
         ████.....
@@ -29,7 +31,8 @@ constexpr Drawing DRAWINGS[]{
         .█████..█
         .█████◣◢█
         ◢███████◤)"},
-    {"duck", UR"(
+    {"duck",
+     UR"(
         ..◢█◣.....
         ..███.....
         ◥████.....
@@ -38,7 +41,8 @@ constexpr Drawing DRAWINGS[]{
         .◢████████
         .████████◤
         .◥██████◤.)"},
-    {"rabbit", UR"(
+    {"rabbit",
+     UR"(
         .◣..◢....
         .█.◢█....
         .█.█◤....
@@ -49,7 +53,8 @@ constexpr Drawing DRAWINGS[]{
         ..█████..
         ..█████◢◣
         .◢██████◤)"},
-    {"swan", UR"(
+    {"swan",
+     UR"(
         .◢█◣......
         ◢███......
         ...█......
@@ -59,13 +64,15 @@ constexpr Drawing DRAWINGS[]{
         ██◣◢█████◤
         ████████◤.
         ◥██████◤..)"},
-    {"turtle", UR"(
+    {"turtle",
+     UR"(
         ..◢███◣...
         .◢█████◣◢◣
         .█████████
         ◢████████◤
         .◢█◤.◥█◣..)"},
-    {"whale", UR"(
+    {"whale",
+     UR"(
         ......█◣◢█
         ......◥██◤
         ◢███◣..██.
@@ -74,7 +81,8 @@ constexpr Drawing DRAWINGS[]{
         ████████◤.
         ◥██████◤..
         ...◥█.....)"},
-    {"dog", UR"(
+    {"dog",
+     UR"(
         .◢◣.......
         ◢██◣......
         ████.....◢
@@ -84,7 +92,8 @@ constexpr Drawing DRAWINGS[]{
         ..██◤.◥██.
         ..█◤...◥█.
         .◢█....◢█.)"},
-    {"snail", UR"(
+    {"snail",
+     UR"(
         .......█.█
         .◢██◣..█.█
         ◢████◣.███
@@ -92,14 +101,16 @@ constexpr Drawing DRAWINGS[]{
         ██████.██.
         ◥████◤◢██.
         ◢███████◤.)"},
-    {"bat", UR"(
+    {"bat",
+     UR"(
         ◢◣..◣◢..◢◣
         ██◣.██.◢██
         ██████████
         ██████████
         █◤◥████◤◥█
         ◤...◥◤...◥)"},
-    {"elephant", UR"(
+    {"elephant",
+     UR"(
         .◢██◣███◣.
         ◢████████◣
         █.████████
@@ -108,7 +119,8 @@ constexpr Drawing DRAWINGS[]{
         █..██████◤
         █..██..██.
         ◥█.██..██.)"},
-    {"giraffe", UR"(
+    {"giraffe",
+     UR"(
         ..◣....
         ◢██....
         ███....
@@ -119,7 +131,8 @@ constexpr Drawing DRAWINGS[]{
         ..█◤.◥█
         ..█...█
         ..█...█)"},
-    {"camel", UR"(
+    {"camel",
+     UR"(
         ◢█◣.......
         ███.◢◣.◢◣.
         .██◢██◣██◣
@@ -129,7 +142,8 @@ constexpr Drawing DRAWINGS[]{
         ...█◤...◥█
         ...█.....█
         ..◢█....◢█)"},
-    {"butterfly", UR"(
+    {"butterfly",
+     UR"(
         ██◣....◢██
         ███◣◣◢◢███
         ██████████
@@ -138,7 +152,8 @@ constexpr Drawing DRAWINGS[]{
         .◢██████◣.
         .███◥◤███.
         .██◤..◥██.)"},
-    {"horse", UR"(
+    {"horse",
+     UR"(
         ..◢.......
         .◢█◣......
         ◢███◣.....
@@ -149,7 +164,8 @@ constexpr Drawing DRAWINGS[]{
         ..█◤...█..
         ..█....█..
         .◢█...◢█..)"},
-    {"owl", UR"(
+    {"owl",
+     UR"(
         ◣......◢
         █◣◢██◣◢█
         ████████
@@ -160,7 +176,8 @@ constexpr Drawing DRAWINGS[]{
         ◥██████◤
         .◥████◤.
         .◢█..█◣.)"},
-    {"penguin", UR"(
+    {"penguin",
+     UR"(
         ..◢██◣..
         ..████◣.
         ..███◤..
@@ -171,7 +188,8 @@ constexpr Drawing DRAWINGS[]{
         ..████..
         ..████..
         .◢█◤◥█◣.)"},
-    {"squirrel", UR"(
+    {"squirrel",
+     UR"(
         ..◢...◢██◣
         .◢█...████
         ◢██◣..██◥█
@@ -182,7 +200,8 @@ constexpr Drawing DRAWINGS[]{
         ..███████.
         ..◥█████◤.
         .◢█████◤..)"},
-    {"rooster", UR"(
+    {"rooster",
+     UR"(
         .◢◣.......
         .██....◢█◣
         ◢██...◢███
@@ -193,7 +212,8 @@ constexpr Drawing DRAWINGS[]{
         ..◥███◤...
         ....█.....
         ...◢█◣....)"},
-    {"pig", UR"(
+    {"pig",
+     UR"(
         ..◢.......
         .◢██████◣◢
         .█.███████
@@ -202,7 +222,8 @@ constexpr Drawing DRAWINGS[]{
         .◥███████.
         ..██◤.◥██.
         ..█◤...◥█.)"},
-    {"shark", UR"(
+    {"shark",
+     UR"(
         ....◢.....
         ...◢█....◢
         ◢█████◣.◢█
@@ -210,7 +231,8 @@ constexpr Drawing DRAWINGS[]{
         .◥███████◣
         ...◥█...◥█
         ....◥....◥)"},
-    {"kangaroo", UR"(
+    {"kangaroo",
+     UR"(
         ..◢.......
         ◢██.......
         ███◣......
@@ -221,7 +243,8 @@ constexpr Drawing DRAWINGS[]{
         ...████◣..
         ....█◥██◣.
         ..███..◥█◣)"},
-    {"fox", UR"(
+    {"fox",
+     UR"(
         ◣........◢
         █◣......◢█
         ██◣....◢██
@@ -232,7 +255,8 @@ constexpr Drawing DRAWINGS[]{
         .◥██████◤.
         ...◥██◤...
         ....◥◤....)"},
-    {"deer", UR"(
+    {"deer",
+     UR"(
         █.█.█.....
         ◥███◤.....
         ..█.......
@@ -243,7 +267,8 @@ constexpr Drawing DRAWINGS[]{
         ..██◤.◥██.
         ..█.....█.
         ..█.....█.)"},
-    {"dinosaur", UR"(
+    {"dinosaur",
+     UR"(
         ◢██◣......
         ████......
         ..██......
@@ -254,7 +279,8 @@ constexpr Drawing DRAWINGS[]{
         ..◥██████◣
         ...█◤◥█.◥█
         ..◢█.◢█...)"},
-    {"crab", UR"(
+    {"crab",
+     UR"(
         ◢█◤....◥█◣
         ██......██
         ◥█.█..█.█◤

@@ -22,10 +22,15 @@ Polygon RightTriangle(double leg) {
 }
 
 std::vector<Polygon> SevenPieces(Random& random) {
-    const Polygon parallelogram = random.Chance(0.5f) ? Polygon{{{0, 0}, {2, 0}, {4, 2}, {2, 2}}}
-                                                      : Polygon{{{2, 0}, {4, 0}, {2, 2}, {0, 2}}};
-    return {RightTriangle(4), RightTriangle(4), RightTriangle(2 * std::numbers::sqrt2), parallelogram,
-            Polygon::Rectangle({0, 0}, {2, 2}), RightTriangle(2), RightTriangle(2)};
+    const Polygon parallelogram =
+        random.Chance(0.5f) ? Polygon{{{0, 0}, {2, 0}, {4, 2}, {2, 2}}} : Polygon{{{2, 0}, {4, 0}, {2, 2}, {0, 2}}};
+    return {RightTriangle(4),
+            RightTriangle(4),
+            RightTriangle(2 * std::numbers::sqrt2),
+            parallelogram,
+            Polygon::Rectangle({0, 0}, {2, 2}),
+            RightTriangle(2),
+            RightTriangle(2)};
 }
 
 Polygon Turned(Polygon polygon, double radians) {
@@ -46,7 +51,8 @@ Polygon Attach(const Polygon& piece, const Polygon& figure, Random& random) {
     const auto [from, to] = RandomEdge(figure, random);
     const auto [ownFrom, ownTo] = RandomEdge(piece, random);
     const bool flushAtStart = random.Chance(0.5f);
-    const double angle = std::atan2(from.y - to.y, from.x - to.x) - std::atan2(ownTo.y - ownFrom.y, ownTo.x - ownFrom.x);
+    const double angle =
+        std::atan2(from.y - to.y, from.x - to.x) - std::atan2(ownTo.y - ownFrom.y, ownTo.x - ownFrom.x);
     const double step = 2 * std::numbers::pi / TURNS;
     return Turned(piece.Moved(flushAtStart ? -ownTo : -ownFrom), std::round(angle / step) * step)
         .Moved(flushAtStart ? from : to);
@@ -108,7 +114,8 @@ int CountPlaces(const TangramModel& model) {
     for (const Point point : model.levelData->basePoint) {
         for (const Point vertex : piece.vertices) {
             const auto isSame = [&](Point known) { return glm::distance(known, point - vertex) < TOLERANCE; };
-            if (std::ranges::none_of(places, isSame) && TangramModelProxy(model).CanPlaceShape(piece.Moved(point - vertex)))
+            if (std::ranges::none_of(places, isSame) &&
+                TangramModelProxy(model).CanPlaceShape(piece.Moved(point - vertex)))
                 places.push_back(point - vertex);
         }
     }

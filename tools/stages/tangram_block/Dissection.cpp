@@ -68,7 +68,8 @@ bool MergeTwo(std::vector<Cover>& fragments, IVec2 largest) {
         });
         if (partners.empty())
             continue;
-        const Cover partner = std::ranges::max(partners, {}, [&](const Cover& other) { return ShareOfBox(fragment | other); });
+        const Cover partner =
+            std::ranges::max(partners, {}, [&](const Cover& other) { return ShareOfBox(fragment | other); });
         fragment |= partner;
         std::erase(fragments, partner);
         return true;

@@ -125,7 +125,8 @@ Point PolygonMaker::LargestPiece(Grid grid, int pieces) const {
     return (TRAY_SIZE / slots - SLOT_MARGIN) / pixelsPerUnit;
 }
 
-Result<TangramLevelData> PolygonMaker::HardestCut(const Cover& region, const DissectionOptions& options, int cuts, Random& random) {
+Result<TangramLevelData> PolygonMaker::HardestCut(const Cover& region, const DissectionOptions& options, int cuts,
+                                                  Random& random) {
     Result<TangramLevelData> hardest = Fail("no cut was tried");
     double greatestEffort = 0;
     for (int cut = 0; cut < cuts; ++cut) {

@@ -27,7 +27,8 @@ protected:
     Point LargestPiece(Grid grid, int pieces) const;
 
     // These are for stages on the lattice.
-    static Result<tangram::TangramLevelData> HardestCut(const Cover& region, const DissectionOptions& options, int cuts, Random& random);
+    static Result<tangram::TangramLevelData> HardestCut(const Cover& region, const DissectionOptions& options, int cuts,
+                                                        Random& random);
     static Cover OpenRegion(const tangram::TangramLevelData& level);
     static double SearchEffort(const tangram::TangramLevelData& level);
 

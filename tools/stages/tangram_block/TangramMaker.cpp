@@ -81,7 +81,8 @@ protected:
         const Band& band = BANDS[slot.band];
         const Grid grid{band.length, band.length};
         const IVec2 largest = LargestPiece(grid, band.pieces);
-        return HardestCut(DrawContainer(band, random), {grid, band.pieces, largest, band.merges}, 1 + slot.band, random);
+        return HardestCut(DrawContainer(band, random), {grid, band.pieces, largest, band.merges}, 1 + slot.band,
+                          random);
     }
 
     StageFacts Rate(const TangramLevelData& level) const override {

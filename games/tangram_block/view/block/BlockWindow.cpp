@@ -200,7 +200,8 @@ bool BlockWindow::OnClickTip() {
     if (!hinted)
         return false;
     const int tipPos = levelData().lstShape[*hinted].tipPos;
-    UnplaceIf([&](int other, int mapIndex) { return _proxyBlockModel.IsShapeOverlap(*hinted, tipPos, other, mapIndex); });
+    UnplaceIf(
+        [&](int other, int mapIndex) { return _proxyBlockModel.IsShapeOverlap(*hinted, tipPos, other, mapIndex); });
     _modelBlock.lstTipPlacedShape.push_back(*hinted);
     PlaceShape(*hinted, _proxyBlockModel.GetColumnAndLine(tipPos));
     CheckGuide();

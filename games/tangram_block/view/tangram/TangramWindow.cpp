@@ -163,7 +163,8 @@ void TangramWindow::RefreshGuideTransition() {
     if (!_currGuideTransition)
         return;
     _currGuideTransition->SetStartValue("move", _frmPlay->frmNotPlacedPos->SlotCenter(step));
-    _currGuideTransition->SetEndValue("move", _board->TouchFor(*_lstShapeFrame[step], levelData().lstStandardPos[step]));
+    _currGuideTransition->SetEndValue("move",
+                                      _board->TouchFor(*_lstShapeFrame[step], levelData().lstStandardPos[step]));
     _currGuideTransition->PlayEndlessly();
     ShowGuideShape(step);
 }
