@@ -5,6 +5,8 @@
 #include "games/colorfill/PathGameMain.h"
 #include "games/colorfill/editor/ColorFillEditor.h"
 #include "games/line_connect/FlowManager.h"
+#include "games/line_connect/WeaveLineManager.h"
+#include "games/line_connect/view/weave/LineShakeEffect.h"
 #include "games/mazedash/MazeDashManager.h"
 #include "games/mazedash/MazeMoreManager.h"
 #include "games/mazedash/editor/MazeDashEditorManager.h"
@@ -41,6 +43,9 @@ void GameTable::Register() {
 
     games.Register({GameName::FLOW, GameName::FLOW_EXTEND}, &line_connect::FlowManager::Init);
     games.Register({GameName::SUDOKU}, &sudoku::SudokuInit::Start);
+    games.Register({GameName::WEAVE_LINE}, &line_connect::WeaveLineManager::Init,
+                   &line_connect::WeaveLineManager::Dispose);
+    line_connect::LineShakeEffect::RegisterTemplate();
 
     games.Register({GameName::PLUMBER}, &plumber::PlumberInit::Start);
     RegisterEditor<plumber::PlmberEidtorInit>("PlumberEditor");

@@ -146,6 +146,9 @@
 // OneLineCurve
 
 // WeaveLine
+#include "UI/WeaveLine/WeaveLineBinder.h"
+#include "UI/WeaveLine/WeaveLineFrame.h"
+#include "games/line_connect/view/weave/WeaveLineWindow.h"
 
 // Flow
 #include "UI/Flow/FlowBinder.h"
@@ -286,6 +289,9 @@ void WinTool::RegisteWindows() {
     // OneLineCurve
 
     // WeaveLine
+    InitWindowPackage<UI::WeaveLine::WeaveLineBinder>(UIPackageName::WEAVE_LINE, {
+        Row<line_connect::WeaveLineWindow, UI::WeaveLine::UIWeaveLineFrame>(WindowId::WEAVE_LINE),
+    });
 
     // Flow
     InitWindowPackage<UI::Flow::FlowBinder>(UIPackageName::FLOW, {

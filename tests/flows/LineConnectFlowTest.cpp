@@ -81,7 +81,7 @@ TEST_F(LineConnectFlow, AnIdleHintIsFreeAndAWonBoardIsLeftAlone) {
     Play("expect index FLOW_RECT/comAdTips ctrlState 1");
 
     Drag({15, 16, 21});
-    const auto waves = [&](int cell) { return [&, cell] { return player.Get(Cell(cell) + "/face").scale().x < 1; }; };
+    const auto waves = [&](int cell) { return [&, cell] { return player.Get(Cell(cell) + "/face").scale().x > 1; }; };
     FramesUntil(waves(0));
     EXPECT_NEAR(FramesUntil(waves(24)), 8 * 3, 1);
     Play("poke FLOW_RECT/btnReset; poke FLOW_RECT/comAdTips; expect sound Tangram/finish 1");

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Owner.h"
+
+namespace mirvel::line_connect {
+
+// The entry object of WEAVE_LINE, kept by GameManager: it puts the selected stage into the model and opens a fresh
+// window. For a refused stage it opens nothing, and GameManager takes the player back to the lobby.
+class WeaveLineManager : public Owner {
+public:
+    void Init();
+    void Dispose();
+
+private:
+    void LoadLevelData();
+    void OnLevelDataLoaded(const std::string& text);
+    void AllLoaded();
+};
+
+} // namespace mirvel::line_connect
