@@ -7,6 +7,7 @@
 #include "framework/messaging/Message.h"
 #include "framework/text/GameText.h"
 #include "framework/time/TimeManager.h"
+#include "framework/windows/WindowManager.h"
 #include "lobby/flow/GamePlayMonitor.h"
 #include "lobby/flow/GotoManager.h"
 #include "lobby/flow/LobbyUtils.h"
@@ -72,7 +73,8 @@ void GameManager::RequestStartInterstitial() const {
 
 // The lobby windows are gone by now, so a game that could not start would leave the screen empty.
 void GameManager::CheckEntered() const {
-    if (_entered)
+    // An entry also reports in when its window turns out not to exist.
+    if (_entered && WindowManager::HasWindowInStage())
         return;
     LobbyModel::inst().SetLastPlayComplete(true);
     GotoManager::GotoLobby();

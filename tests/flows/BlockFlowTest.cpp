@@ -76,5 +76,14 @@ TEST_F(BlockFlow, TheGuideLoopsAcceptsOnlyItsOwnMoveAndEndsWithTheLastShape) {
     EXPECT_EQ(player.Get("BLOCK_RECT/shadow").alpha(), alpha) << "a flash is still running";
 }
 
+TEST_F(BlockFlow, TheShippedLessonIsWonByLettingGoWhereTheHandStops) {
+    Play("join BLOCK EASY 1");
+    for (int shape = 0; shape < model.levelData.shapeCount(); ++shape) {
+        player.Drag({player.Locate(fmt::format("BLOCK_RECT/shape{}", shape)), player.Locate("BLOCK_RECT/shadow")});
+        player.Wait(0.15f);
+    }
+    Play("expect event game_end 1");
+}
+
 } // namespace
 } // namespace mirvel::block

@@ -141,8 +141,16 @@ public:
         return DraftLevel(band.board, band.shapes, band.gaps + random.Range(0, 2), random);
     }
 
-    Result<std::string> Lesson(StageId, Random& random) const override {
-        return DraftLevel(BANDS.front().board, BANDS.front().shapes, 0, random);
+    // The guide's hand stops on a shape's middle, but a shape hangs above the finger: only shapes of up to two lines
+    // are still in reach of their place when the player lets go there.
+    Result<std::string> Lesson(StageId, Random&) const override {
+        constexpr Grid BOARD{5, 3};
+        return BlockLevelData{.mapWidth = BOARD.width,
+                              .mapHeight = BOARD.height,
+                              .lstMapGrid = std::vector(BOARD.size(), BlockMapGridState::CAN_PLACE),
+                              .lstShape = {ShapeOf(BOARD, {5, 10, 11, 12, 13, 14}), ShapeOf(BOARD, {0, 1, 2, 6, 7}),
+                                           ShapeOf(BOARD, {3, 4, 8, 9})}}
+            .ToJson();
     }
 
     // Parsing replays the solution through the rules.

@@ -14,7 +14,7 @@ constexpr double SHORTEST_EDGE = 0.7;
 constexpr int MIN_GRID_LENGTH = 8;
 constexpr int MAX_GRID_LENGTH = 10;
 // How many joins compete for each piece, by mode: the more, the more compact the figure and the less it gives away.
-constexpr std::array JOINS_COMPARED{2, 8, 40};
+constexpr std::array JOINS_COMPARED{5, 20, 80};
 constexpr int MAX_JOIN_TRIES = 400;
 
 Polygon RightTriangle(double leg) {
