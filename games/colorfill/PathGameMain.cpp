@@ -20,8 +20,15 @@ void PathGameMain::OnLoadLevelDataCompleted(const LevelData& levelData) {
     if (WindowManager::IsOpened(_window))
         WindowManager::Close(_window);
     _model.SetLevelData(levelData);
-    if (UITool::LoadUIPackage(_package))
-        PlayWindow::Enter(_window);
+    LoadUI();
+}
+
+void PathGameMain::LoadUI() {
+    UITool::LoadUIPackage(_package, {this, &PathGameMain::ShowMainWindow});
+}
+
+void PathGameMain::ShowMainWindow() {
+    PlayWindow::Enter(_window);
 }
 
 ColorFillMain::ColorFillMain()

@@ -18,6 +18,8 @@ protected:
 
 private:
     void OnLoadLevelDataCompleted(const LevelData& levelData);
+    void LoadUI();
+    void ShowMainWindow();
 
     PathModel& _model;
     const char* _package;

@@ -108,7 +108,7 @@ void ColorFillEditorWindow::OnLoadHandle() {
 
     const LevelData& edited = _sketch.levelData();
     if (*level != edited.level || *stage != edited.stage) {
-        // A load that succeeds takes this back.
+        // The loader reports only success, and showing the level clears this message.
         ShowTip(fmt::format("The packs have no sound stage {}_{}.", *level, *stage), "alert");
         ColorFillLoadTool::LoadLevelData(static_cast<GameMode>(*level - 1), *stage,
                                          {this, &ColorFillEditorWindow::OnDataLoadComplete}, GameName::COLOR_FILL);
@@ -167,9 +167,9 @@ void ColorFillEditorWindow::RenderColorGrid(int index, Element& view) {
             DrawAllGridColor();
         };
     };
-    view.onTouchBegin.Add({this, touching(&LevelSketch::TouchBegin)});
-    view.onRollOver.Add({this, touching(&LevelSketch::TouchOver)});
-    view.onTouchEnd.Add({this, [this] { _sketch.TouchEnd(); }});
+    view.onTouchBegin.Add({this, touching(&LevelSketch::OnGridTouchBegin)});
+    view.onRollOver.Add({this, touching(&LevelSketch::OnGridOver)});
+    view.onTouchEnd.Add({this, [this] { _sketch.OnGridTouchEnd(); }});
 }
 
 void ColorFillEditorWindow::DrawAllGridColor() {

@@ -19,7 +19,8 @@ public:
     // The drawn point of a cell; null off the board.
     PointStruct* GetPointStruct(int index);
 
-    bool IsHole(int index) const { return !lstGridPointTip.at(index).IsPainted(); }
+    // True for a hole. The cells that keys open are lock grids.
+    bool IsLock(int index) const { return !lstGridPointTip.at(index).IsPainted(); }
     bool IsKeyGrid(int index) const { return Lists(levelData.lstKeys, index); }
     bool IsLockGrid(int index) const { return Lists(levelData.lstLocks, index); }
     // True when every key is painted, by whichever colour.

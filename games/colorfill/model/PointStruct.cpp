@@ -4,13 +4,8 @@
 
 namespace mirvel::colorfill {
 
-ShapeType PointStruct::shapeType() const {
-    if (!lastPoint)
-        return nextPoint ? ShapeType::START : ShapeType::INIT;
-    if (!nextPoint)
-        return ShapeType::END;
-    const bool isStraight = lastPoint->row == nextPoint->row || lastPoint->col == nextPoint->col;
-    return isStraight ? ShapeType::LINE : ShapeType::CORNER;
+bool PointStruct::IsLinePoint() const {
+    return lastPoint && nextPoint && (lastPoint->row == nextPoint->row || lastPoint->col == nextPoint->col);
 }
 
 bool PointStruct::HasOnSide(Side side, const PointStruct& other) const {
@@ -72,6 +67,16 @@ void RemoveLastOfPath(PointPath& path) {
         point.lastPoint->nextPoint = nullptr;
     point.lastPoint = nullptr;
     point.colorType = ColorType::NONE;
+}
+
+ShapeType GetShapeType(const PointStruct& point) {
+    if (point.IsEndPoint())
+        return ShapeType::END;
+    if (point.IsLinePoint())
+        return ShapeType::LINE;
+    if (point.IsCornerPoint())
+        return ShapeType::CORNER;
+    return point.nextPoint ? ShapeType::START : ShapeType::INIT;
 }
 
 int GetDistTwoPoint(const PointStruct& point1, const PointStruct& point2) {

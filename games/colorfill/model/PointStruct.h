@@ -19,7 +19,9 @@ struct PointStruct {
     PointStruct* nextPoint = nullptr;
 
     bool IsPainted() const { return colorType != ColorType::NONE; }
-    ShapeType shapeType() const;
+    bool IsEndPoint() const { return lastPoint && !nextPoint; }
+    bool IsLinePoint() const;
+    bool IsCornerPoint() const { return lastPoint && nextPoint && !IsLinePoint(); }
     // Of a point that lies diagonally, both sides hold.
     bool HasOnSide(Side side, const PointStruct& other) const;
 };
@@ -39,6 +41,7 @@ void AppendToPath(PointPath& path, PointStruct& point, ColorType colour);
 // Leaves the last point empty.
 void RemoveLastOfPath(PointPath& path);
 
+ShapeType GetShapeType(const PointStruct& point);
 int GetDistTwoPoint(const PointStruct& point1, const PointStruct& point2);
 // True when every step of the path goes to a neighbouring cell.
 bool IsUnbroken(const PointPath& path);

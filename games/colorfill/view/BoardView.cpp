@@ -39,7 +39,7 @@ std::optional<int> BoardView::GetNearestGrid(const PointStruct& selected, Vec2 f
         for (int col = std::max(selected.col - 1, 0); col <= std::min(selected.col + 1, level.maxCol - 1); ++col) {
             const int index = row * level.maxCol + col;
             const float distance = glm::distance(CenterOf(index), finger);
-            if (!_model.IsHole(index) && distance <= shortest) {
+            if (!_model.IsLock(index) && distance <= shortest) {
                 shortest = distance;
                 nearest = index;
             }
@@ -84,6 +84,11 @@ void BoardView::Shake4Snake(const PointPath& path) const {
     const int length = static_cast<int>(path.size());
     for (int position = 0; position < length; ++position)
         Play(path[position]->idx, "zhengdong", SHAKE_TRAVEL_SECONDS * (length - 1 - position) / length);
+}
+
+void BoardView::CancleShake(const PointPath& path) const {
+    for (const PointStruct* point : path)
+        Stop(point->idx, "zhengdong");
 }
 
 void BoardView::Pulse() const {

@@ -37,6 +37,7 @@ public:
     void Stop(int index, std::string_view transition) const;
     // A wobble runs along the path, from its end to its start.
     void Shake4Snake(const PointPath& path) const;
+    void CancleShake(const PointPath& path) const;
     void Pulse() const;
 
 private:

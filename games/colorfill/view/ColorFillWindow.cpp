@@ -62,8 +62,8 @@ void ColorFillWindow::CheckGuide() {
     const std::optional<std::string> wanted = step ? std::optional(step->guideTranslation) : std::nullopt;
     if (wanted == _guideTransition)
         return;
-    if (Transition* previous = _frmPlay->GetTransition(std::exchange(_guideTransition, wanted).value_or("")))
-        previous->Stop();
+    StopCurrGuide();
+    _guideTransition = wanted;
     if (!wanted)
         return;
     if (Transition* hand = _frmPlay->GetTransition(*wanted))
@@ -72,8 +72,13 @@ void ColorFillWindow::CheckGuide() {
         Log::Error("@ColorFillWindow the guide names the unknown transition {}", *wanted);
 }
 
+void ColorFillWindow::StopCurrGuide() {
+    if (Transition* hand = _guideTransition ? _frmPlay->GetTransition(*_guideTransition) : nullptr)
+        hand->Stop();
+}
+
 bool ColorFillWindow::OnClickTip() {
-    if (!_colorFillTool.ShowHint())
+    if (!_colorFillTool.OnClickHint())
         return false;
     PlaySound("move");
     for (const auto& [colour, path] : _colorFillModel.lstColorPoint) {
@@ -86,7 +91,7 @@ bool ColorFillWindow::OnClickTip() {
 
 void ColorFillWindow::OnLevelCompletedHandle() {
     PathWindow::OnLevelCompletedHandle();
-    StartBlink(_colorFillModel.lstTipOrder);
+    AllColorBlink();
 }
 
 void ColorFillWindow::OnFingerActive() {
@@ -105,12 +110,12 @@ void ColorFillWindow::SelectBlinkPoint() {
 void ColorFillWindow::StartBlink(const std::vector<ColorType>& colours) {
     StopBlink();
     for (const ColorType colour : colours)
-        _blinkingCells.push_back(_colorFillModel.lstColorPoint[colour].back()->idx);
+        _lstBlinkPoints.push_back(_colorFillModel.lstColorPoint[colour].back()->idx);
     TimeManager::Add(BLINK_STEP_SECONDS, {this, &ColorFillWindow::OnBlinkHandler}, true);
 }
 
 void ColorFillWindow::OnBlinkHandler() {
-    _effectCount += std::min(static_cast<int>(_blinkingCells.size()), MOST_BLINK_FRAMES_PER_STEP);
+    _effectCount += std::min(static_cast<int>(_lstBlinkPoints.size()), MOST_BLINK_FRAMES_PER_STEP);
     if (_effectCount == 0 || _effectCount > std::ssize(BLINK_FRAMES))
         return StopBlink();
     ShowBlinkFrame(BLINK_FRAMES[_effectCount - 1]);
@@ -119,13 +124,13 @@ void ColorFillWindow::OnBlinkHandler() {
 void ColorFillWindow::StopBlink() {
     TimeManager::Remove({this, &ColorFillWindow::OnBlinkHandler}, true);
     ShowBlinkFrame(0);
-    _blinkingCells.clear();
+    _lstBlinkPoints.clear();
     _effectCount = 0;
     _lastBlinkTime = Time::now();
 }
 
 void ColorFillWindow::ShowBlinkFrame(int frame) {
-    for (const int index : _blinkingCells)
+    for (const int index : _lstBlinkPoints)
         board().cell<UIColorGridRender>(index).ShowBlink(_colorFillModel.lstGridPoint[index].colorType, frame);
 }
 

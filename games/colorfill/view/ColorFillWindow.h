@@ -27,6 +27,9 @@ protected:
     void OnLevelCompletedHandle() override;
 
 private:
+    void StopCurrGuide();
+
+    void AllColorBlink() { StartBlink(_colorFillModel.lstTipOrder); }
     void SelectBlinkPoint();
     void StartBlink(const std::vector<ColorType>& colours);
     void OnBlinkHandler();
@@ -38,7 +41,7 @@ private:
     UI::ColorFill::UIColorFillPlayFrame* _frmPlay = nullptr;
 
     std::optional<std::string> _guideTransition; // The one that loops.
-    std::vector<int> _blinkingCells;
+    std::vector<int> _lstBlinkPoints; // Cells.
     int _effectCount = 0;
     double _lastBlinkTime = 0;
 };

@@ -41,10 +41,10 @@ void FillOneLineWindow::OnInit() {
 void FillOneLineWindow::SetGridColor(const PointStruct& point) {
     const auto showShape = [&](auto* layer) {
         layer->ctrlColor->SetSelectedIndex(Wrap(_fillOneLineModel.levelData.level - 1, layer->ctrlColor->pageCount()));
-        layer->ctrlShapeType->SetSelectedIndex(ToInt(point.shapeType()));
+        layer->ctrlShapeType->SetSelectedIndex(ToInt(GetShapeType(point)));
     };
     const auto& view = board().cell<UIFillOneLineGrid>(point.idx);
-    view.frmBg->ctrlCanFill->SetSelectedPage(_fillOneLineModel.IsHole(point.idx) ? "hole" : "playable");
+    view.frmBg->ctrlCanFill->SetSelectedPage(_fillOneLineModel.IsLock(point.idx) ? "hole" : "playable");
     view.frmShape->SetVisible(point.IsPainted());
     showShape(view.frmShape->frmShadow);
     showShape(view.frmShape->frmOntology);

@@ -34,7 +34,7 @@ float TurnOfEnd(const PointStruct& point) {
 } // namespace
 
 float RotationOf(const PointStruct& point) {
-    switch (point.shapeType()) {
+    switch (GetShapeType(point)) {
         case ShapeType::START:
             return TurnToOpening(point);
         case ShapeType::CORNER:
@@ -50,7 +50,7 @@ float RotationOf(const PointStruct& point) {
 }
 
 bool IsMirrored(const PointStruct& point, const LevelData& level) {
-    if (point.shapeType() != ShapeType::START)
+    if (GetShapeType(point) != ShapeType::START)
         return false;
     if (Joins(point, Side::UP) || Joins(point, Side::DOWN))
         return Joins(point, Side::UP) == (point.col <= level.maxCol / 2);

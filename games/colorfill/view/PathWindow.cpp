@@ -78,12 +78,12 @@ void PathWindow::PlaySound(std::string_view sound) const {
 }
 
 void PathWindow::OnTouchBegin() {
-    _isTouching = true;
+    _touchState = TouchState::TouchBegin;
     _isUndidInCurrTouch = false;
 }
 
 void PathWindow::OnTouchEnd() {
-    _isTouching = false;
+    _touchState = TouchState::TouchEnd;
     rules().ClearSelection();
     OnFingerActive();
 }
@@ -101,7 +101,7 @@ void PathWindow::OnGridTouchBegin(int index) {
 // A cut-back counts on its path staying as it is, so the finger waits for it.
 void PathWindow::UpdateTouchPos() {
     const PointStruct* selected = rules().selected();
-    if (!_isTouching || !selected || _clearColorTweener.IsPlaying())
+    if (_touchState == TouchState::TouchEnd || !selected || _clearColorTweener.IsPlaying())
         return;
     const Vec2 finger = UIRoot::inst().touchPosition();
     if (const std::optional<int> index = _board->GetNearestGrid(*selected, finger))
@@ -115,8 +115,7 @@ void PathWindow::OnGridTouchOver(PointStruct& point, Vec2 fingerOffset) {
     if (!rules().CreateNewColorPoint(point, fingerOffset))
         return;
     PlaySound("move");
-    for (const PointStruct* body = rules().selected(); body; body = body->lastPoint)
-        _board->Stop(body->idx, "zhengdong");
+    _board->CancleShake(rules().model().lstColorPoint[rules().selected()->colorType]);
     _board->Play(rules().selected()->idx, "tGrow");
     ShowProgress();
 }
@@ -153,7 +152,7 @@ void PathWindow::CutBackTo(ColorType colour, int position) {
 // After a mere tap nothing may stay selected, or the next touch on an empty cell would paint.
 void PathWindow::OnCutBackEnd() {
     contentPane()->SetTouchable(!isGameEnd());
-    if (!_isTouching)
+    if (_touchState == TouchState::TouchEnd)
         rules().ClearSelection();
 }
 

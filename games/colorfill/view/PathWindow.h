@@ -36,6 +36,8 @@ protected:
     void PlaySound(std::string_view sound) const;
 
 private:
+    enum class TouchState { TouchBegin, TouchEnd };
+
     void IgnoreTouchesFor(float seconds);
     void StartCountdown();
     void StopCountdown();
@@ -52,7 +54,7 @@ private:
     std::string _soundFolder;
     std::optional<BoardView> _board;
     Tween _clearColorTweener;
-    bool _isTouching = false;
+    TouchState _touchState = TouchState::TouchEnd;
     bool _isUndidInCurrTouch = false;
 };
 

@@ -45,7 +45,7 @@ std::string UrlOf(std::string_view picture) {
 std::string GetGridColorResName(const PointStruct& point, bool isHole) {
     if (!point.IsPainted())
         return isHole ? "lock" : "bottom";
-    return fmt::format("{}_{}", COLOR_NAMES[ToInt(point.colorType)], ToInt(point.shapeType()));
+    return fmt::format("{}_{}", COLOR_NAMES[ToInt(point.colorType)], ToInt(GetShapeType(point)));
 }
 
 bool IsHead(const PointStruct& point) {
@@ -55,7 +55,7 @@ bool IsHead(const PointStruct& point) {
 } // namespace
 
 void UIColorGridRender::ShowInPlay(const PointStruct& point, const ColorFillTool& rules) {
-    if (rules.model().IsHole(point.idx))
+    if (rules.model().IsLock(point.idx))
         return SetVisible(false);
     SetGridColor(point, rules.model().levelData, false);
     ShowNumber(point, rules);
@@ -64,7 +64,7 @@ void UIColorGridRender::ShowInPlay(const PointStruct& point, const ColorFillTool
 
 void UIColorGridRender::ShowInEditor(const PointStruct& point, const LevelSketch& sketch) {
     const LevelData& level = sketch.levelData();
-    SetGridColor(point, level, sketch.IsHole(point.idx));
+    SetGridColor(point, level, sketch.IsLock(point.idx));
 
     const bool hasLimit = Lists(level.lstLimitNumList, point.idx);
     limitPlate->SetVisible(hasLimit);
@@ -102,14 +102,14 @@ void UIColorGridRender::ShowNumber(const PointStruct& point, const ColorFillTool
     txtLimit->SetText(std::to_string(number));
     lblCount->SetText(std::to_string(number));
     lblCount->SetAlpha(hasLimit ? LIMIT_NUMBER_ALPHA : 1);
-    lblCount->SetVisible(hasLimit || (IsHead(point) && !rules.GetArrow(point.idx)));
+    lblCount->SetVisible(hasLimit || (IsHead(point) && !rules.IsArrowGrid(point.idx)));
 }
 
 void UIColorGridRender::SetGridTip(const PointStruct& point, const ColorFillTool& rules) {
     const PathModel& model = rules.model();
     const std::string state = point.IsPainted() ? "2" : "1";
     if (model.IsKeyGrid(point.idx))
-        ShowMark(point.shapeType() == ShapeType::END ? "" : "icon_key" + state);
+        ShowMark(point.IsEndPoint() ? "" : "icon_key" + state);
     else if (model.IsLockGrid(point.idx))
         ShowMark((model.IsOpenLock() ? "jies-zt" : "icon_lock") + state);
     else if (const Arrow* arrow = rules.GetArrow(point.idx))

@@ -16,9 +16,9 @@ class Sketch : public testing::Test {
 protected:
     void Stroke(BrushState brush, std::initializer_list<int> cells, ColorType colour = NONE) {
         sketch.SelectBrush(brush, colour);
-        sketch.TouchBegin(*cells.begin());
-        std::for_each(cells.begin() + 1, cells.end(), [this](int cell) { sketch.TouchOver(cell); });
-        sketch.TouchEnd();
+        sketch.OnGridTouchBegin(*cells.begin());
+        std::for_each(cells.begin() + 1, cells.end(), [this](int cell) { sketch.OnGridOver(cell); });
+        sketch.OnGridTouchEnd();
     }
 
     LevelSketch sketch;

@@ -140,7 +140,7 @@ TEST_F(SnakeRules, TheGuideOffersOneColourAtATimeOnItsOwnCells) {
 TEST_F(SnakeRules, EachHintWipesTheBoardAndReplaysOneColourMoreKeysFirst) {
     Start(TwoKeysAndALock());
     const auto lengthsAfterHint = [this] {
-        EXPECT_TRUE(rules->ShowHint());
+        EXPECT_TRUE(rules->OnClickHint());
         return std::vector{Drawn(RED).size(), Drawn(GREEN).size(), Drawn(BLUE).size()};
     };
     Drag({0, 1});
@@ -149,9 +149,9 @@ TEST_F(SnakeRules, EachHintWipesTheBoardAndReplaysOneColourMoreKeysFirst) {
     Drag({0, 1, 2});
     rules->Reset();
     EXPECT_THAT(lengthsAfterHint(), ElementsAre(4, 1, 1));
-    rules->ShowHint();
+    rules->OnClickHint();
     EXPECT_THAT(lengthsAfterHint(), ElementsAre(4, 4, 4));
-    EXPECT_FALSE(rules->ShowHint());
+    EXPECT_FALSE(rules->OnClickHint());
 }
 
 TEST_F(SnakeRules, AHintGoesOnWithAColourThatALockHadStopped) {
@@ -159,10 +159,10 @@ TEST_F(SnakeRules, AHintGoesOnWithAColourThatALockHadStopped) {
     level.lstKeys = {1, 5};
     level.lstLocks = {2, 6};
     Start(level);
-    rules->ShowHint();
-    rules->ShowHint();
+    rules->OnClickHint();
+    rules->OnClickHint();
     EXPECT_THAT(Drawn(BLUE), ElementsAre(0, 1));
-    rules->ShowHint();
+    rules->OnClickHint();
     EXPECT_TRUE(model.IsCompleteLevel());
 }
 

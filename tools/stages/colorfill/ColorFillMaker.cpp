@@ -119,7 +119,7 @@ protected:
         // A colour that has to wait for a key takes a second hint.
         rules.Reset();
         for (size_t hint = 0; hint < 2 * model.lstTipOrder.size(); ++hint)
-            rules.ShowHint();
+            rules.OnClickHint();
         if (!model.IsCompleteLevel())
             return Fail("hints do not win");
         return {};

@@ -21,7 +21,7 @@ constexpr int TRIES_PER_DRAFT = 200;
 // What the player sees of a cell. Colours and the stored answer do not tell two levels apart.
 std::string DescribeCell(const ColorFillTool& rules, int cell, Symmetry symmetry) {
     const colorfill::PathModel& model = rules.model();
-    if (model.IsHole(cell))
+    if (model.IsLock(cell))
         return "#";
     const colorfill::PointStruct& point = model.lstGridPointTip[cell];
     std::string text = point.lastPoint ? "." : fmt::format("start{}", model.GetColorInitLength(point.colorType));

@@ -34,7 +34,7 @@ public:
         for (int cell = 0; cell < _grid.size(); ++cell) {
             _steps.push_back(StepsFrom(rules, cell));
             _limits.push_back(rules.IsLimitNumGrid(cell) ? rules.GetGridLimitNum(cell) : NO_LIMIT);
-            _free |= rules.model().IsHole(cell) ? 0 : Bit(cell);
+            _free |= rules.model().IsLock(cell) ? 0 : Bit(cell);
             _hasLeft |= _grid.Neighbour(cell, Side::LEFT) ? Bit(cell) : 0;
             _hasRight |= _grid.Neighbour(cell, Side::RIGHT) ? Bit(cell) : 0;
         }

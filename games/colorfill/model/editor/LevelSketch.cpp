@@ -52,16 +52,16 @@ void LevelSketch::SelectBrush(BrushState brush, ColorType colour) {
 }
 
 // A mark brush has no colour, so on a hole it works as the eraser.
-void LevelSketch::TouchBegin(int index) {
+void LevelSketch::OnGridTouchBegin(int index) {
     if (_brushState == BrushState::SET_UN_USE)
         return SetUnUse(index);
-    if (_brushState != BrushState::DRAW && !IsHole(index))
+    if (_brushState != BrushState::DRAW && !IsLock(index))
         return SetMark(index);
     Draw(index);
     _isDrawing = true;
 }
 
-void LevelSketch::TouchOver(int index) {
+void LevelSketch::OnGridOver(int index) {
     if (_isDrawing)
         Draw(index);
 }
@@ -85,7 +85,7 @@ void LevelSketch::ClearColorPoint(PointStruct& point) {
 
 void LevelSketch::SetUnUse(int index) {
     ClearColorPoint(_lstGridPoint.at(index));
-    if (!IsHole(index))
+    if (!IsLock(index))
         _levelData.lstUnusePoint->push_back(index);
 }
 
@@ -134,7 +134,7 @@ Result<LevelData> LevelSketch::CreateLevelData() const {
     LevelData data = _levelData;
     data.lstGridData.clear();
     for (const PointStruct& point : _lstGridPoint) {
-        if (!point.IsPainted() && !IsHole(point.idx))
+        if (!point.IsPainted() && !IsLock(point.idx))
             return Fail("有格子颜色为空");
         data.lstGridData.push_back({point.idx, point.colorType, PositionOnPath(point)});
     }

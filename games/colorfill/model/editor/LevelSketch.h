@@ -38,16 +38,17 @@ public:
 
     // Only DRAW has a colour; NONE erases.
     void SelectBrush(BrushState brush, ColorType colour = ColorType::NONE);
-    void TouchBegin(int index);
-    void TouchOver(int index);
-    void TouchEnd() { _isDrawing = false; }
+    void OnGridTouchBegin(int index);
+    void OnGridOver(int index);
+    void OnGridTouchEnd() { _isDrawing = false; }
 
     // The finished level, or what is wrong with it in the designer's words.
     Result<LevelData> CreateLevelData() const;
 
     const LevelData& levelData() const { return _levelData; }
     const std::vector<PointStruct>& points() const { return _lstGridPoint; }
-    bool IsHole(int index) const { return Lists(_levelData.lstUnusePoint, index); }
+    // True for a hole.
+    bool IsLock(int index) const { return Lists(_levelData.lstUnusePoint, index); }
     // Null for a cell without one.
     const Arrow* GetArrow(int index) const;
 

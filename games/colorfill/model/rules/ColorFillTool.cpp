@@ -3,34 +3,32 @@
 #include "games/colorfill/model/ArrowSides.h"
 
 namespace mirvel::colorfill {
-namespace {
-
-// The order of hints: whoever opens the locks goes before whoever needs them open.
-enum class LockRole { ONLY_KEY, KEY_AND_LOCK, ONLY_LOCK, NEITHER };
-
-LockRole RoleOf(const PathModel& model, const PointPath& path) {
-    const bool hasKey = std::ranges::any_of(path, [&](const auto* point) { return model.IsKeyGrid(point->idx); });
-    const bool hasLock = std::ranges::any_of(path, [&](const auto* point) { return model.IsLockGrid(point->idx); });
-    if (hasKey)
-        return hasLock ? LockRole::KEY_AND_LOCK : LockRole::ONLY_KEY;
-    return hasLock ? LockRole::ONLY_LOCK : LockRole::NEITHER;
-}
-
-} // namespace
 
 ColorFillTool::ColorFillTool(ColorFillModel& model) : PathTool(model), _colorFillModel(model) {
     SetColorTipOrder();
     SetArrowTip();
 }
 
+// Whoever opens the locks goes before whoever needs them open.
 void ColorFillTool::SetColorTipOrder() {
     _colorFillModel.lstTipOrder.clear();
-    for (const LockRole role : EnumValues<LockRole>()) {
+    for (const auto isNext : {&ColorFillTool::IsOnlyKeyList, &ColorFillTool::IsKeyAndLockList,
+                              &ColorFillTool::IsOnlyLockList, &ColorFillTool::IsPlainList}) {
         for (const auto& [colour, path] : _colorFillModel.lstColorPointTip) {
-            if (colour != ColorType::NONE && RoleOf(_colorFillModel, path) == role)
+            if (colour != ColorType::NONE && (this->*isNext)(colour))
                 _colorFillModel.lstTipOrder.push_back(colour);
         }
     }
+}
+
+bool ColorFillTool::HasKey(ColorType colour) const {
+    return std::ranges::any_of(_colorFillModel.lstColorPointTip[colour],
+                               [this](const PointStruct* point) { return _colorFillModel.IsKeyGrid(point->idx); });
+}
+
+bool ColorFillTool::HasLock(ColorType colour) const {
+    return std::ranges::any_of(_colorFillModel.lstColorPointTip[colour],
+                               [this](const PointStruct* point) { return _colorFillModel.IsLockGrid(point->idx); });
 }
 
 void ColorFillTool::SetArrowTip() {
@@ -62,12 +60,18 @@ bool ColorFillTool::Admits(const PointStruct& selected, const PointStruct& point
 
 // From one arrow onto another, only the way out is tested.
 bool ColorFillTool::IsArrowRight(const PointStruct& lastPoint, const PointStruct& nextPoint) const {
-    if (const Arrow* arrow = GetArrow(lastPoint.idx)) {
-        const std::optional<Side> exit = ArrowSides::Of(arrow->dir).exit;
-        return !exit || lastPoint.HasOnSide(*exit, nextPoint);
-    }
-    const Arrow* arrow = GetArrow(nextPoint.idx);
-    const std::optional<Side> entry = arrow ? ArrowSides::Of(arrow->dir).entry : std::nullopt;
+    if (IsArrowGrid(lastPoint.idx))
+        return IsRightNextDirection(lastPoint, nextPoint);
+    return !IsArrowGrid(nextPoint.idx) || IsRightLastDirection(lastPoint, nextPoint);
+}
+
+bool ColorFillTool::IsRightNextDirection(const PointStruct& lastPoint, const PointStruct& nextPoint) const {
+    const std::optional<Side> exit = ArrowSides::Of(GetArrow(lastPoint.idx)->dir).exit;
+    return !exit || lastPoint.HasOnSide(*exit, nextPoint);
+}
+
+bool ColorFillTool::IsRightLastDirection(const PointStruct& lastPoint, const PointStruct& nextPoint) const {
+    const std::optional<Side> entry = ArrowSides::Of(GetArrow(nextPoint.idx)->dir).entry;
     return !entry || nextPoint.HasOnSide(*entry, lastPoint);
 }
 
@@ -85,7 +89,7 @@ const ColorFillGuideStruct* ColorFillTool::CheckGuide() {
     return nullptr;
 }
 
-bool ColorFillTool::ShowHint() {
+bool ColorFillTool::OnClickHint() {
     if (_colorFillModel.IsCompleteLevel())
         return false;
     ClearAllColor();
@@ -121,7 +125,7 @@ std::optional<ColorType> ColorFillTool::TakeTipColor(int position) {
 
 void ColorFillTool::Reset() {
     PathTool::Reset();
-    _waitContinueHintColor.clear();
+    ClearWaitHintList();
     _colorFillModel.tipStep = 0;
 }
 

@@ -17,17 +17,15 @@ bool PathTool::IsCanFillGrid(int girdIndex) const {
     const PointStruct* point = _model.GetPointStruct(girdIndex);
     if (!_selectGridPoint || !_selectGridPoint->IsPainted() || !point)
         return false;
-    return !_model.IsHole(girdIndex) && !point->IsPainted() && !_model.IsColorComplete(_selectGridPoint->colorType) &&
+    return !_model.IsLock(girdIndex) && !point->IsPainted() && !_model.IsColorComplete(_selectGridPoint->colorType) &&
            Admits(*_selectGridPoint, *point);
 }
 
 bool PathTool::CreateNewColorPoint(PointStruct& point, Vec2 fingerOffset) {
-    if (!IsCanFillGrid(point.idx))
+    if (!IsCanFillGrid(point.idx) || !IsCanCreateColorPoint(point))
         return false;
-    const int distance = GetDistTwoPoint(*_selectGridPoint, point);
-    if (distance == 1)
-        return CreateOneGridPoint(point.idx);
-    return distance == 2 && CreateTwoGridPoint(point, fingerOffset);
+    const bool isNeighbour = GetDistTwoPoint(*_selectGridPoint, point) == 1;
+    return isNeighbour ? CreateOneGridPoint(point.idx) : CreateTwoGridPoint(point, fingerOffset);
 }
 
 bool PathTool::CreateTwoGridPoint(const PointStruct& point, Vec2 fingerOffset) {

@@ -42,6 +42,7 @@ protected:
 
 private:
     void SetStartPoint();
+    bool IsCanCreateColorPoint(const PointStruct& point) const { return GetDistTwoPoint(*_selectGridPoint, point) < 3; }
     bool CreateOneGridPoint(int index);
     bool CreateTwoGridPoint(const PointStruct& point, Vec2 fingerOffset);
     bool CreateNearXGrid(const PointStruct& point);
