@@ -41,7 +41,7 @@ private:
     UI::ColorFill::UIColorFillPlayFrame* _frmPlay = nullptr;
 
     std::optional<std::string> _guideTransition; // The one that loops.
-    std::vector<int> _lstBlinkPoints; // Cells.
+    std::vector<int> _lstBlinkPoints;            // Cells.
     int _effectCount = 0;
     double _lastBlinkTime = 0;
 };
