@@ -74,6 +74,8 @@ void SudokuWindow::InitControls() {
     _uiPanel->btnNote->onChanged.Add({this, &SudokuWindow::RefreshCtrlView});
     _uiPanel->lblTimer->onClick.Add({this, &SudokuWindow::OnStopClick});
     _uiPanel->comAdTips->calleeDelayInvoke = {this, [this](const Action& charge) { _hintFlow.OnTipClick(charge); }};
+    // The button enables itself whenever the player can pay, so a lesson disables a group around it.
+    _uiPanel->gHint->SetEnabled(!_proxyGuide);
 }
 
 void SudokuWindow::ShowPlayFrame() {

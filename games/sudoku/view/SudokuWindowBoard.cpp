@@ -11,12 +11,13 @@ namespace {
 
 using UI::Sudoku::UIInputNum;
 
-constexpr float UNUSABLE_ALPHA = 0.35f;
+constexpr float UNUSABLE_ALPHA = 0.45f;
 
-// Greying alone hardly shows on a dark icon or digit, so that symbol also fades.
-void SetUsable(Element& control, Element& symbol, bool usable) {
-    control.SetEnabled(usable);
-    symbol.SetAlpha(usable ? 1 : UNUSABLE_ALPHA);
+// A key that cannot be used loses its face and leaves a faint symbol in the hollow beneath it.
+void SetUsable(Component& key, bool usable) {
+    key.SetEnabled(usable);
+    key.SetAlpha(usable ? 1 : UNUSABLE_ALPHA);
+    key.GetChild("face")->SetVisible(usable);
 }
 
 std::string_view RelationPage(int relation) {
@@ -132,11 +133,9 @@ void SudokuWindow::RefreshView() {
 void SudokuWindow::RefreshCtrlView() {
     const int index = selectedIndex();
     _uiPanel->lstInputNum->SetNumItems(PLACE);
-    // The hint button enables itself whenever the player can pay, so a lesson disables a group around it.
-    SetUsable(*_uiPanel->gHint, *_uiPanel->comAdTips, !_proxyGuide);
-    SetUsable(*_uiPanel->btnNote, *_uiPanel->btnNote->GetChild("icon"),
+    SetUsable(*_uiPanel->btnNote,
               index != NO_CELL && _sudoku.GetNode(index).IsEmpty());
-    SetUsable(*_uiPanel->btnClear, *_uiPanel->btnClear->GetChild("icon"), index != NO_CELL && _sudoku.CanClear(index));
+    SetUsable(*_uiPanel->btnClear, index != NO_CELL && _sudoku.CanClear(index));
 }
 
 void SudokuWindow::RenderNode(int index, SudokuBoardView::Cell& cell) const {
@@ -151,7 +150,7 @@ void SudokuWindow::RenderInputNum(int index, Element& item) const {
     key.txtNum->SetText(std::to_string(digit));
     key.txtRemain->SetText(std::to_string(_sudoku.GetRemainNumCnt(digit)));
     key.ctrlMode->SetSelectedPage(_uiPanel->btnNote->selected() ? "note" : "digit");
-    SetUsable(key, *key.txtNum, CanInput(digit));
+    SetUsable(key, CanInput(digit));
 }
 
 bool SudokuWindow::CanInput(int digit) const {
