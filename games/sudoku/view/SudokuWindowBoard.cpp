@@ -133,8 +133,7 @@ void SudokuWindow::RefreshView() {
 void SudokuWindow::RefreshCtrlView() {
     const int index = selectedIndex();
     _uiPanel->lstInputNum->SetNumItems(PLACE);
-    SetUsable(*_uiPanel->btnNote,
-              index != NO_CELL && _sudoku.GetNode(index).IsEmpty());
+    SetUsable(*_uiPanel->btnNote, index != NO_CELL && _sudoku.GetNode(index).IsEmpty());
     SetUsable(*_uiPanel->btnClear, index != NO_CELL && _sudoku.CanClear(index));
 }
 
