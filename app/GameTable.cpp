@@ -11,6 +11,10 @@
 #include "games/mazedash/MazeMoreManager.h"
 #include "games/mazedash/editor/MazeDashEditorManager.h"
 #include "games/mazedash/view/MazeDashAssetModel.h"
+#include "games/one_stroke/curve/CurveTemplates.h"
+#include "games/one_stroke/curve/OneLineCurveManager.h"
+#include "games/one_stroke/line/OneLineAsset.h"
+#include "games/one_stroke/line/OneLineManager.h"
 #include "games/plumber/PlumberInit.h"
 #include "games/plumber/editor/PlmberEidtorInit.h"
 #include "games/sudoku/SudokuInit.h"
@@ -32,6 +36,12 @@ void RegisterEditor(const char* scene) {
 
 void GameTable::Register() {
     GameManager& games = GameManager::inst();
+
+    games.Register({GameName::ONE_LINE, GameName::ONE_LINE_EXTEND}, &one_stroke::OneLineManager::Start);
+    games.Register({GameName::ONE_LINE_CURVE}, &one_stroke::OneLineCurveManager::Init,
+                   &one_stroke::OneLineCurveManager::Dispose);
+    one_stroke::OneLineAsset::RegisterTemplates();
+    one_stroke::RegisterCurveTemplates();
 
     games.Register({GameName::MAZE_DASH}, &mazedash::MazeDashManager::Init, &mazedash::MazeDashManager::Dispose);
     games.Register({GameName::MAZE_MORE}, &mazedash::MazeMoreManager::Init);

@@ -142,8 +142,14 @@
 // FoldingBlocks
 
 // OneLine
+#include "UI/OneLine/OneLineBinder.h"
+#include "games/one_stroke/line/PlayWindow.h"
+#include "games/one_stroke/line/UIPlayFrame.h"
 
 // OneLineCurve
+#include "UI/OneLineCurve/OneLineCurveBinder.h"
+#include "UI/OneLineCurve/OneLineCurveFrame.h"
+#include "games/one_stroke/curve/OneLineCurveWindow.h"
 
 // WeaveLine
 #include "UI/WeaveLine/WeaveLineBinder.h"
@@ -285,8 +291,14 @@ void WinTool::RegisteWindows() {
     // FoldingBlocks
 
     // OneLine
+    InitWindowPackage<UI::OneLine::OneLineBinder>(UIPackageName::ONE_LINE, {
+        Row<one_stroke::PlayWindow, UI::OneLine::UIPlayFrame>(WindowId::OL_PLAY),
+    });
 
     // OneLineCurve
+    InitWindowPackage<UI::OneLineCurve::OneLineCurveBinder>(UIPackageName::ONE_LINE_CURVE, {
+        Row<one_stroke::OneLineCurveWindow, UI::OneLineCurve::UIOneLineCurveFrame>(WindowId::ONE_LINE_CURVE),
+    });
 
     // WeaveLine
     InitWindowPackage<UI::WeaveLine::WeaveLineBinder>(UIPackageName::WEAVE_LINE, {

@@ -36,7 +36,8 @@ std::string Write(const Figure& figure, const Walk& walk, const std::vector<bool
         if (isOneWay[index] && FirstPass(walk, index).from != link.from)
             link = {link.to, link.from, -link.bend, link.passes};
         const auto [point1, control1, control2, point2] = figure.Shape(link).controls();
-        level.lstCurve.push_back({link.bend != 0, point1, point2, control1, control2, isOneWay[index], link.passes > 1});
+        level.lstCurve.push_back(
+            {link.bend != 0, point1, point2, control1, control2, isOneWay[index], link.passes > 1});
     }
     for (const WalkStep& step : walk)
         level.lstTip.push_back({step.link, step.from != links[step.link].from});
@@ -47,7 +48,7 @@ Result<std::string> Cook(int links, int doubles, float oneWayShare, Random& rand
     const Result<Figure> figure = DraftFigure({.links = links,
                                                .doubles = doubles,
                                                .maxCrossings = links / LINKS_PER_CROSSING,
-.curved = true,
+                                               .curved = true,
                                                .minForkDegrees = MIN_FORK_DEGREES,
                                                .longestLink = LONGEST_LINK - ROUNDING_MARGIN},
                                               random);
@@ -80,7 +81,8 @@ bool TracesAnswer(OneLineCurveModel& model, int stepsPerLink) {
 
 bool PlayAtRandom(OneLineCurveModel& model, int start, Random& random) {
     model.Reset(false);
-    for (auto ways = model.GetLinkedCanDrawCurveList(start); !ways.empty(); ways = model.GetLinkedCanDrawCurveList(model.currStartPoint()))
+    for (auto ways = model.GetLinkedCanDrawCurveList(start); !ways.empty();
+         ways = model.GetLinkedCanDrawCurveList(model.currStartPoint()))
         model.FinishCurve(random.Pick(ways), false);
     return model.CheckComplete();
 }
@@ -89,7 +91,8 @@ Result<> CheckGeometry(const OneLineCurveModel& model, StageFacts& facts) {
     std::vector<Curve> shapes;
     for (const OneLineCurveCurveData& link : model.levelData.lstCurve) {
         shapes.push_back(link.Shape());
-        if (link.point1 == link.point2 || shapes.back().length() < SHORTEST_LINK || shapes.back().length() > LONGEST_LINK)
+        if (link.point1 == link.point2 || shapes.back().length() < SHORTEST_LINK ||
+            shapes.back().length() > LONGEST_LINK)
             return Fail("link {} is a loop, or too short or long", shapes.size() - 1);
     }
     facts.fingerprint = FigureFingerprint(model.lstAllPoint, shapes);

@@ -1,7 +1,7 @@
 #include "tools/stages/one_stroke/Figure.h"
 
-#include <glm/trigonometric.hpp>
 #include <fmt/ranges.h>
+#include <glm/trigonometric.hpp>
 
 namespace mirvel::stages {
 namespace {
@@ -92,7 +92,9 @@ bool Figure::HasRoomForArrow(int link) const {
 
 Outline::Outline(const Curve& curve)
     : _corners(curve.Samples(curve.isBezier() ? OUTLINE_STEPS : 1)),
-      _departures{curve.TangentAt(0), -curve.TangentAt(1)}, _center(curve.At(0.5)), _reach(curve.length() / 2) {
+      _departures{curve.TangentAt(0), -curve.TangentAt(1)},
+      _center(curve.At(0.5)),
+      _reach(curve.length() / 2) {
     _corners.back() = curve.chord().to; // To the last bit.
 }
 
@@ -109,7 +111,9 @@ bool Outline::IsClearOf(Point point, double clearance) const {
 
 bool Outline::Grazes(const Outline& other) const {
     return std::ranges::any_of(_corners, [&](Point corner) {
-        const auto isAtFork = [&](Point end) { return other.EndsAt(end) && glm::distance(corner, end) < MIN_LINK_CLEARANCE; };
+        const auto isAtFork = [&](Point end) {
+            return other.EndsAt(end) && glm::distance(corner, end) < MIN_LINK_CLEARANCE;
+        };
         return !isAtFork(_corners.front()) && !isAtFork(_corners.back()) && other.DistanceTo(corner) < MIN_LINK_GAP;
     });
 }
@@ -122,7 +126,8 @@ Outline::Meeting Outline::Meet(const Outline& other, double minForkDegrees) cons
     const std::array otherEnds{other._corners.front(), other._corners.back()};
     for (const int own : {0, 1}) {
         for (const int theirs : {0, 1}) {
-            if (ends[own] == otherEnds[theirs] && DegreesBetween(_departures[own], other._departures[theirs]) < minForkDegrees)
+            if (ends[own] == otherEnds[theirs] &&
+                DegreesBetween(_departures[own], other._departures[theirs]) < minForkDegrees)
                 return Meeting::Clash;
         }
     }
@@ -150,9 +155,11 @@ Result<> CheckSpacing(const std::vector<Point>& points, const std::vector<Curve>
         const Point point = points[index];
         if (std::abs(point.x) > BOARD.x || std::abs(point.y) > BOARD.y)
             return Fail("point {} is off the board", index);
-        if (std::any_of(points.begin(), points.begin() + index, [&](Point other) { return glm::distance(point, other) < MIN_POINT_GAP; }))
+        if (std::any_of(points.begin(), points.begin() + index,
+                        [&](Point other) { return glm::distance(point, other) < MIN_POINT_GAP; }))
             return Fail("point {} crowds another", index);
-        if (!std::ranges::all_of(outlines, [&](const Outline& link) { return link.IsClearOf(point, MIN_LINK_CLEARANCE); }))
+        if (!std::ranges::all_of(outlines,
+                                 [&](const Outline& link) { return link.IsClearOf(point, MIN_LINK_CLEARANCE); }))
             return Fail("a link grazes point {}", index);
     }
     for (size_t index = 0; index < outlines.size(); ++index) {
@@ -177,7 +184,8 @@ std::string FigureFingerprint(const std::vector<Point>& points, const std::vecto
     for (const Curve& link : links) {
         const long from = grade(glm::distance(link.chord().from, center));
         const long to = grade(glm::distance(link.chord().to, center));
-        marks.push_back({std::min(from, to), std::max(from, to), grade(glm::distance(link.At(0.5), center)), grade(link.length())});
+        marks.push_back(
+            {std::min(from, to), std::max(from, to), grade(glm::distance(link.At(0.5), center)), grade(link.length())});
     }
     std::ranges::sort(marks);
     return fmt::format("{}", marks);

@@ -79,7 +79,8 @@ private:
         const std::vector<int> bends = PickBends();
         for (int from = 0; from < std::ssize(_layout.points); ++from) {
             for (int to = from + 1; to < std::ssize(_layout.points); ++to) {
-                if (glm::distance(_layout.points[from], _layout.points[to]) > _layout.reach || (IsTransfer(from) && IsTransfer(to)))
+                if (glm::distance(_layout.points[from], _layout.points[to]) > _layout.reach ||
+                    (IsTransfer(from) && IsTransfer(to)))
                     continue;
                 for (const int bend : bends)
                     AddOrbitOf({from, to, bend});
@@ -91,7 +92,8 @@ private:
     void AddOrbitOf(const FigureLink& link) {
         Orbit orbit;
         for (const Layout::Mapping& symmetry : _layout.symmetries) {
-            FigureLink image{symmetry.image[link.from], symmetry.image[link.to], symmetry.mirrors ? -link.bend : link.bend};
+            FigureLink image{symmetry.image[link.from], symmetry.image[link.to],
+                             symmetry.mirrors ? -link.bend : link.bend};
             if (image.from > image.to)
                 image = {image.to, image.from, -image.bend};
             if (!_seen.insert({image.from, image.to, image.bend}).second)
@@ -179,7 +181,8 @@ private:
             std::ranges::replace(island, int{island[link.from]}, int{island[link.to]});
         }
 
-        Verdict verdict{.misses = std::abs(static_cast<int>(links.size()) - _wish.links) + std::abs(doubles - _wish.doubles)};
+        Verdict verdict{.misses =
+                            std::abs(static_cast<int>(links.size()) - _wish.links) + std::abs(doubles - _wish.doubles)};
         int oddPoints = 0;
         int islands = 0;
         for (int point = 0; point < static_cast<int>(pointCount); ++point) {
@@ -200,7 +203,8 @@ private:
         std::vector<int> newIndex;
         for (int point = 0; point < std::ssize(_layout.points); ++point) {
             newIndex.push_back(static_cast<int>(figure.points.size()));
-            if (std::ranges::any_of(figure.links, [&](const FigureLink& link) { return link.from == point || link.to == point; }))
+            if (std::ranges::any_of(figure.links,
+                                    [&](const FigureLink& link) { return link.from == point || link.to == point; }))
                 figure.points.push_back(_layout.points[point]);
         }
         for (FigureLink& link : figure.links) {

@@ -38,7 +38,8 @@ struct Sketch {
     std::vector<Affine> group;
 
     int IndexOf(Point place) const {
-        const auto found = std::ranges::find_if(layout.points, [&](Point point) { return glm::distance(point, place) < SAME_PLACE; });
+        const auto found =
+            std::ranges::find_if(layout.points, [&](Point point) { return glm::distance(point, place) < SAME_PLACE; });
         return found == layout.points.end() ? -1 : static_cast<int>(found - layout.points.begin());
     }
 
@@ -47,7 +48,8 @@ struct Sketch {
     void DropOrbits(Unwanted isUnwanted) {
         std::vector<Point> kept = layout.points;
         std::erase_if(kept, [&](Point point) {
-            return std::ranges::any_of(group, [&](const Affine& symmetry) { return isUnwanted(Point(symmetry(point))); });
+            return std::ranges::any_of(group,
+                                       [&](const Affine& symmetry) { return isUnwanted(Point(symmetry(point))); });
         });
         layout.points = std::move(kept);
     }
@@ -73,7 +75,8 @@ Sketch SketchLattice(int pointCount, Random& random) {
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
             if (!lattice.isStaggered || (row + column) % 2 == phase)
-                sketch.layout.points.push_back(Point(column - (columns - 1) / 2.0, (rows - 1) / 2.0 - row) * lattice.step);
+                sketch.layout.points.push_back(Point(column - (columns - 1) / 2.0, (rows - 1) / 2.0 - row) *
+                                               lattice.step);
         }
     }
     const bool reachesFar = pointCount <= FEW_POINTS || random.Chance(LONG_REACH_CHANCE);
@@ -145,7 +148,8 @@ bool IsWellShaped(const std::vector<Point>& points) {
         most = glm::max(most, point);
     }
     const Point extent = most - least;
-    return extent.x <= MAX_EXTENT.x && extent.y <= MAX_EXTENT.y && extent.y >= 0.85 * extent.x && extent.y <= 1.75 * extent.x;
+    return extent.x <= MAX_EXTENT.x && extent.y <= MAX_EXTENT.y && extent.y >= 0.85 * extent.x &&
+           extent.y <= 1.75 * extent.x;
 }
 
 } // namespace

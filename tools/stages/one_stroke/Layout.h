@@ -14,9 +14,9 @@ struct Layout {
     };
 
     std::vector<Point> points;
-    std::vector<Mapping> symmetries; // The identity included.
-    double reach = 0;                // How far apart linked points may be.
-    std::vector<int> bends;          // Those that suit it, for the curve game.
+    std::vector<Mapping> symmetries;             // The identity included.
+    double reach = 0;                            // How far apart linked points may be.
+    std::vector<int> bends;                      // Those that suit it, for the curve game.
     std::optional<std::array<int, 2>> transfers; // Images of each other, with a clear lane between them.
 };
 

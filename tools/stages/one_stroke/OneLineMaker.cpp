@@ -13,8 +13,9 @@ constexpr const char* TRANSFER = "TRANSFER";
 
 constexpr Debut BASE_DEBUTS[] = {
     {"SINGLE", {1, 1}, true}, {"ARROW", {1, 10}, true}, {"DOUBLE", {2, 10}, true}, {"DOUBLE_ARROW", {3, 1}}};
-constexpr Debut EXTEND_DEBUTS[] = {{"SINGLE", {1, 1}},       {"ARROW", {1, 1}},          {"DOUBLE", {1, 1}},
-                                   {"DOUBLE_ARROW", {2, 1}}, {TRANSFER, {2, 26}, true}, {"DYNAMIC_ARROW", {3, 1}, true}};
+constexpr Debut EXTEND_DEBUTS[] = {{"SINGLE", {1, 1}},        {"ARROW", {1, 1}},
+                                   {"DOUBLE", {1, 1}},        {"DOUBLE_ARROW", {2, 1}},
+                                   {TRANSFER, {2, 26}, true}, {"DYNAMIC_ARROW", {3, 1}, true}};
 
 constexpr int MOST_LINKS = 35;
 constexpr int LESSON_LINKS = 7;
@@ -40,7 +41,8 @@ std::vector<int> TurningLinks(const Figure& figure, const Walk& walk, int trigge
     std::vector<int> links;
     bool isReversed = false;
     for (const WalkStep& step : walk) {
-        if ((isReversed ? step.to : step.from) == trigger && figure.links[step.link].passes == 1 && figure.HasRoomForArrow(step.link))
+        if ((isReversed ? step.to : step.from) == trigger && figure.links[step.link].passes == 1 &&
+            figure.HasRoomForArrow(step.link))
             links.push_back(step.link);
         isReversed ^= step.to == trigger;
     }
@@ -96,7 +98,8 @@ Result<std::string> Cook(Recipe recipe, Random& random) {
 
 // A kite, drawn from its left corner.
 std::string Tutorial() {
-    const Figure kite{.points = {{-1.9, 0.8}, {0, 2.6}, {1.9, 0.8}, {0, -1.9}}, .links = {{0, 1}, {1, 2}, {2, 3}, {0, 3}}};
+    const Figure kite{.points = {{-1.9, 0.8}, {0, 2.6}, {1.9, 0.8}, {0, -1.9}},
+                      .links = {{0, 1}, {1, 2}, {2, 3}, {0, 3}}};
     Random unused(0);
     return Write(kite, {{0, 0, 1}, {1, 1, 2}, {2, 2, 3}, {3, 3, 0}}, {}, unused);
 }
@@ -107,7 +110,8 @@ Result<> CheckGeometry(const PathData& data, StageFacts& facts) {
     for (const auto& [index, position] : data.dicPointPos) {
         points.push_back(at(index));
         const std::vector<int>& pair = data.lstTransferPoint;
-        if (!pair.empty() && !data.IsTransfer(index) && Segment{at(pair[0]), at(pair[1])}.DistanceTo(at(index)) < JUMP_CLEARANCE)
+        if (!pair.empty() && !data.IsTransfer(index) &&
+            Segment{at(pair[0]), at(pair[1])}.DistanceTo(at(index)) < JUMP_CLEARANCE)
             return Fail("point {} lies in the way of the jump", index);
     }
     std::vector<Curve> shapes;
@@ -138,7 +142,9 @@ public:
     GamePlan Plan() const override { return PlanDebuts(_game, _folder, _debuts); }
 
     Result<std::string> Draft(const Slot& slot, Random& random) const override {
-        const auto wants = [&](const char* kind) { return HasDebuted(_debuts, kind, slot.id) && random.Chance(PIECE_CHANCE); };
+        const auto wants = [&](const char* kind) {
+            return HasDebuted(_debuts, kind, slot.id) && random.Chance(PIECE_CHANCE);
+        };
         const int links = LinkCountAt(slot.progress, _fewestLinks, MOST_LINKS);
         Recipe recipe{.figure = {.links = links}, .doubleArrows = HasDebuted(_debuts, "DOUBLE_ARROW", slot.id)};
         if (wants("DOUBLE"))
@@ -148,17 +154,24 @@ public:
         if (wants("DYNAMIC_ARROW"))
             recipe.triggers = random.Range(1, 2 + links / 14);
         // Few layouts have a lane for the jump, so the wish for one is tied to the stage and not left to each attempt.
-        recipe.figure.transfers = HasDebuted(_debuts, TRANSFER, slot.id) && (slot.id.mode == 2 || slot.id.stage % 2 == 0);
+        recipe.figure.transfers =
+            HasDebuted(_debuts, TRANSFER, slot.id) && (slot.id.mode == 2 || slot.id.stage % 2 == 0);
         return Cook(recipe, random);
     }
 
     Result<std::string> Lesson(StageId id, Random& random) const override {
-        const auto teaches = [&](std::string_view kind) { return std::ranges::find(_debuts, kind, &Debut::kind)->stage == id; };
+        const auto teaches = [&](std::string_view kind) {
+            return std::ranges::find(_debuts, kind, &Debut::kind)->stage == id;
+        };
         if (_game == GameName::ONE_LINE_EXTEND)
-            return Cook({.figure = {.links = LESSON_LINKS + 1, .transfers = teaches(TRANSFER)}, .triggers = teaches("DYNAMIC_ARROW")}, random);
+            return Cook({.figure = {.links = LESSON_LINKS + 1, .transfers = teaches(TRANSFER)},
+                         .triggers = teaches("DYNAMIC_ARROW")},
+                        random);
         if (teaches("SINGLE"))
             return Tutorial();
-        return Cook({.figure = {.links = LESSON_LINKS, .doubles = teaches("DOUBLE")}, .arrowShare = teaches("ARROW") ? 0.25f : 0}, random);
+        return Cook({.figure = {.links = LESSON_LINKS, .doubles = teaches("DOUBLE")},
+                     .arrowShare = teaches("ARROW") ? 0.25f : 0},
+                    random);
     }
 
     Result<StageFacts> Inspect(StageId id, const std::string& text) const override {
@@ -196,7 +209,8 @@ private:
 };
 
 const bool BASE_REGISTERED = RegisterMaker<OneLineMaker>(GameName::ONE_LINE, "OneLineStage", std::span(BASE_DEBUTS), 5);
-const bool EXTEND_REGISTERED = RegisterMaker<OneLineMaker>(GameName::ONE_LINE_EXTEND, "OneLineExtend", std::span(EXTEND_DEBUTS), 7);
+const bool EXTEND_REGISTERED =
+    RegisterMaker<OneLineMaker>(GameName::ONE_LINE_EXTEND, "OneLineExtend", std::span(EXTEND_DEBUTS), 7);
 
 } // namespace
 } // namespace mirvel::stages

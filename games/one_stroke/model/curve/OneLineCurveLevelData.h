@@ -17,7 +17,9 @@ struct OneLineCurveCurveData {
     bool isOneWay = false; // From point1 to point2.
     bool isDoubleLink = false;
 
-    Curve Shape() const { return isBezier ? Curve(point1, controlPoint1, controlPoint2, point2) : Curve(point1, point2); }
+    Curve Shape() const {
+        return isBezier ? Curve(point1, controlPoint1, controlPoint2, point2) : Curve(point1, point2);
+    }
 };
 
 // One drawing of a link.

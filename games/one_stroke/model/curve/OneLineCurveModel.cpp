@@ -145,7 +145,8 @@ void OneLineCurveModel::BreakStreak() {
 }
 
 int OneLineCurveModel::GetNearestPoint(Point pos) const {
-    const auto nearest = std::ranges::min_element(lstAllPoint, {}, [&](Point point) { return DistanceSquared(point, pos); });
+    const auto nearest =
+        std::ranges::min_element(lstAllPoint, {}, [&](Point point) { return DistanceSquared(point, pos); });
     if (nearest == lstAllPoint.end() || DistanceSquared(*nearest, pos) > POINT_REACH * POINT_REACH)
         return NO_POINT;
     return static_cast<int>(nearest - lstAllPoint.begin());
@@ -177,7 +178,8 @@ double OneLineCurveModel::GetDistanceSquared(Point point, int curveIndex, double
     }
     const int steps = curve.StepCount(Define::SMOOTHNESS);
     const std::vector<Point> samples = curve.Samples(steps);
-    const auto nearest = std::ranges::min_element(samples, {}, [&](Point sample) { return DistanceSquared(point, sample); });
+    const auto nearest =
+        std::ranges::min_element(samples, {}, [&](Point sample) { return DistanceSquared(point, sample); });
     t = static_cast<double>(nearest - samples.begin()) / steps;
     return DistanceSquared(point, *nearest);
 }

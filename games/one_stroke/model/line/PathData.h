@@ -38,7 +38,9 @@ struct PathData {
     void LinkPoint(int ptAIndex, int ptBIndex) { AddLink(LinkKind::SINGLE, ptAIndex, ptBIndex); }
     void DoubleLinkPoint(int ptAIndex, int ptBIndex) { AddLink(LinkKind::DOUBLE, ptAIndex, ptBIndex); }
     void ArrowLinkPoint(int startIndex, int destIndex) { AddLink(LinkKind::ARROW, startIndex, destIndex); }
-    void DynamicArrowLinkPoint(int startIndex, int destIndex) { AddLink(LinkKind::DYNAMIC_ARROW, startIndex, destIndex); }
+    void DynamicArrowLinkPoint(int startIndex, int destIndex) {
+        AddLink(LinkKind::DYNAMIC_ARROW, startIndex, destIndex);
+    }
     void DoubleArrowLinkPoint(int startIndex, int destIndex) { AddLink(LinkKind::DOUBLE_ARROW, startIndex, destIndex); }
     void AddLink(LinkKind kind, int startIndex, int destIndex);
     void RemoveLink(int startIndex, int destIndex, bool reverse);

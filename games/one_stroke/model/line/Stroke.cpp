@@ -97,7 +97,8 @@ void Stroke::FollowAnswer(int pointCount) {
 }
 
 void Stroke::DeleteLineData(int beginIndex, int endIndex) {
-    const auto link = std::ranges::find_if(_links, [&](const Link& each) { return each.CanLink(beginIndex, endIndex); });
+    const auto link =
+        std::ranges::find_if(_links, [&](const Link& each) { return each.CanLink(beginIndex, endIndex); });
     if (link != _links.end())
         link->ReduceOneLink();
 }
