@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/input/Touches.h"
+#include "engine/loop/BackgroundWork.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Layer.h"
 #include "engine/system/Device.h"
@@ -82,8 +83,10 @@ void Player::Pass(GameName game, GameMode mode, int stages) {
 }
 
 void Player::Step(int frames) {
-    for (int frame = 0; frame < frames; ++frame)
+    for (int frame = 0; frame < frames; ++frame) {
+        BackgroundWork::WaitUntilIdle();
         Engine::Step();
+    }
 }
 
 void Player::Wait(float seconds) {
