@@ -7,6 +7,10 @@
 #include "games/line_connect/FlowManager.h"
 #include "games/line_connect/WeaveLineManager.h"
 #include "games/line_connect/view/weave/LineShakeEffect.h"
+#include "games/escape_moonie/EscapeManager.h"
+#include "games/escape_moonie/MoonieManager.h"
+#include "games/escape_moonie/editor/CreateMoonieLevel.h"
+#include "games/escape_moonie/view/moonie/UIimaPlayer.h"
 #include "games/mazedash/MazeDashManager.h"
 #include "games/mazedash/MazeMoreManager.h"
 #include "games/mazedash/editor/MazeDashEditorManager.h"
@@ -65,6 +69,10 @@ void GameTable::Register() {
     RegisterEditor<tangram::TangramEditorManager>("TangramEditor");
     games.Register({GameName::BLOCK, GameName::TRIANGLE_BLOCK}, &block::BlockManager::Init,
                    &block::BlockManager::Dispose);
+    games.Register({GameName::ESCAPE}, &escape::EscapeManager::Init, &escape::EscapeManager::Dispose);
+    games.Register({GameName::MOONIE}, &moonie::MoonieManager::Init);
+    UI::Moonie::UIimaPlayer::RegisterTrails();
+    moonie::CreateMoonieLevel::Register();
 }
 
 } // namespace mirvel

@@ -124,8 +124,14 @@
 #include "games/mazedash/view/MazeDashWindow.h"
 
 // Escape
+#include "UI/Escape/EscapeBinder.h"
+#include "UI/Escape/EscapeFrame.h"
+#include "games/escape_moonie/view/escape/EscapeWindow.h"
 
 // Moonie
+#include "UI/Moonie/MoonieBinder.h"
+#include "UI/Moonie/MooniePlayFrame.h"
+#include "games/escape_moonie/view/moonie/MooniePlayWindow.h"
 
 // Tangram
 #include "UI/Tangram/TangramBinder.h"
@@ -273,8 +279,14 @@ void WinTool::RegisteWindows() {
     });
 
     // Escape
+    InitWindowPackage<UI::Escape::EscapeBinder>(UIPackageName::ESCAPE, {
+        Row<escape::EscapeWindow, UI::Escape::UIEscapeFrame>(WindowId::ESCAPE),
+    });
 
     // Moonie
+    InitWindowPackage<UI::Moonie::MoonieBinder>(UIPackageName::MOONIE, {
+        Row<moonie::MooniePlayWindow, UI::Moonie::UIMooniePlayFrame>(WindowId::MOONIE),
+    });
 
     // Tangram
     InitWindowPackage<UI::Tangram::TangramBinder>(UIPackageName::TANGRAM, {

@@ -35,13 +35,10 @@ TEST(MoonieLevelData, ReadsWhatItWritesAndRefusesWhatTheRulesCannotPlay) {
     EXPECT_EQ(level->levelData.At({1, 1}), LatticeType::PLAYER_POS);
     EXPECT_EQ(level->ToJson(), good);
 
-    const std::vector<std::array<const char*, 3>> flaws{{"1,4]", "1,0]", "width 0"},
-                                                        {"1,4]", "1,5]", "width 5"},
-                                                        {"9,2,1", "9,2,2", "not enclosed"},
-                                                        {"9,2", "2,2", "0 starts"},
-                                                        {"9,2", "9,9", "2 starts"},
-                                                        {"9,2", "2,9", "begin at the start"},
-                                                        {R"("X":2)", R"("X":200)", "step 1"}};
+    const std::vector<std::array<const char*, 3>> flaws{
+        {"1,4]", "1,0]", "width 0"},         {"1,4]", "1,5]", "width 5"}, {"9,2,1", "9,2,2", "not enclosed"},
+        {"9,2", "2,2", "0 starts"},          {"9,2", "9,9", "2 starts"},  {"9,2", "2,9", "begin at the start"},
+        {R"("X":2)", R"("X":200)", "step 1"}};
     for (const auto& [from, to, reason] : flaws) {
         const Result<MoonieLevelData> bad = MoonieLevelData::Parse(ReplaceAll(good, from, to));
         ASSERT_FALSE(bad) << to;

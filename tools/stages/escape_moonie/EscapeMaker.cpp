@@ -29,7 +29,8 @@ constexpr float LONG_RED_CHANCE = 0.08f;
 EscapeCell MakeBlock(IVec2 first, MoveDirection axis, int length) {
     EscapeCell block{.direction = axis};
     for (int piece = 0; piece < length; ++piece)
-        block.data.push_back(BOARD.Cell(first + piece * Step(axis == MoveDirection::Horizontal ? Side::RIGHT : Side::DOWN)));
+        block.data.push_back(
+            BOARD.Cell(first + piece * Step(axis == MoveDirection::Horizontal ? Side::RIGHT : Side::DOWN)));
     return block;
 }
 
@@ -68,7 +69,8 @@ Result<EscapeMap> Climb(EscapeMap map, int distance, Random& random) {
     for (int patience = CLIMBING_PATIENCE; patience > 0; --patience) {
         EscapeMap changed = map;
         for (int drops = random.Range(1, 3); drops > 0 && changed.cellData.size() > 1; --drops)
-            changed.cellData.erase(changed.cellData.begin() + random.Range(1, static_cast<int>(changed.cellData.size())));
+            changed.cellData.erase(changed.cellData.begin() +
+                                   random.Range(1, static_cast<int>(changed.cellData.size())));
         FillUp(changed, blocks, random);
 
         const std::optional<EscapeSurvey> survey = EscapeSurvey::Of(changed, {MAX_DRAFT_STATES, reached / 2});
@@ -92,7 +94,8 @@ EscapeMap Turned(EscapeMap map, Symmetry symmetry) {
         std::ranges::sort(block.data);
         block.direction = block.data[1] == block.data[0] + 1 ? MoveDirection::Horizontal : MoveDirection::Vertical;
     }
-    std::ranges::sort(map.cellData, {}, [](const EscapeCell& block) { return std::pair(!block.escape, block.data[0]); });
+    std::ranges::sort(map.cellData, {},
+                      [](const EscapeCell& block) { return std::pair(!block.escape, block.data[0]); });
     for (int id = 0; EscapeCell & block : map.cellData)
         block.idx = id++;
     return map;

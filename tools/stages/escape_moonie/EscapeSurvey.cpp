@@ -27,9 +27,8 @@ bool EscapeSurvey::Explore(Limits limits) {
             ++depth;
             layerEnd = _states.size();
         }
-        const bool isOpen = _space.ForEachMove(_states[number], [&](CellMove, State next) {
-            neighbours.push_back(_states.NumberOf(next));
-        });
+        const bool isOpen = _space.ForEachMove(
+            _states[number], [&](CellMove, State next) { neighbours.push_back(_states.NumberOf(next)); });
         if (_states.size() > limits.maxStates || (isOpen && depth < limits.minStartDistance))
             return false;
         firstNeighbour.push_back(neighbours.size());

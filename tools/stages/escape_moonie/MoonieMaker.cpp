@@ -46,7 +46,9 @@ Result<> Replay(const MoonieLevelData& level) {
 
 class MoonieMaker : public StageMaker {
 public:
-    GamePlan Plan() const override { return {.game = GameName::MOONIE, .folder = "Moonie", .lessons = {{1, 1}, {1, 2}}}; }
+    GamePlan Plan() const override {
+        return {.game = GameName::MOONIE, .folder = "Moonie", .lessons = {{1, 1}, {1, 2}}};
+    }
 
     // A ring, begun at its lower left corner.
     Result<std::string> Lesson(StageId id, Random&) const override {
@@ -63,7 +65,8 @@ public:
     }
 
     Result<std::string> Draft(const Slot& slot, Random& random) const override {
-        const MoonieLattice lattice = CarveLattice(IVec2(glm::round(Lerp(FIRST_SIZE, LAST_SIZE, slot.progress))), random);
+        const MoonieLattice lattice =
+            CarveLattice(IVec2(glm::round(Lerp(FIRST_SIZE, LAST_SIZE, slot.progress))), random);
         if (!FillsItsBoard(lattice))
             return Fail("too little was carved");
         return MoonieLevelData{lattice, PaintGreedily(lattice)}.ToJson();

@@ -1,0 +1,54 @@
+#include "games/escape_moonie/MoonieManager.h"
+
+#include "engine/core/Log.h"
+#include "framework/loading/AssetManager.h"
+#include "framework/loading/UIPackageName.h"
+#include "framework/loading/UITool.h"
+#include "games/escape_moonie/model/moonie/MoonieModel.h"
+#include "lobby/flow/GameLevelDataTool.h"
+#include "lobby/model/GameSltInfo.h"
+#include "lobby/play/PlayWindow.h"
+
+namespace mirvel::moonie {
+
+void MoonieManager::Init() {
+    LoadSound();
+    UITool::LoadUIPackage(UIPackageName::MOONIE, {this, &MoonieManager::LoadColorData});
+}
+
+void MoonieManager::LoadSound() {
+    if (!MoonieModel::inst().cilMove)
+        MoonieModel::inst().cilMove = AssetManager::Load<AudioClip>("Sound/Moonie/move");
+}
+
+// A table from an earlier entry serves when the resource has gone bad since.
+void MoonieManager::LoadColorData() {
+    const Asset<TextAsset> table = AssetManager::Load<TextAsset>("bundle/Moonie/AllColor");
+    if (const Result<std::vector<Color>> colors = MoonieModel::ParseColors(table ? table->text : ""))
+        MoonieModel::inst().allColorLattice = *colors;
+    else
+        Log::Error("@MoonieManager bad colour table: {}", colors.error());
+    if (!MoonieModel::inst().allColorLattice.empty())
+        LoadLevelData();
+}
+
+void MoonieManager::LoadLevelData() {
+    GameLevelDataTool::LoadLevelData(GameSltInfo::name, GameSltInfo::mode, GameSltInfo::num,
+                                     {this, &MoonieManager::OnLevelLoaded});
+}
+
+void MoonieManager::OnLevelLoaded(const std::string& text) {
+    const Result<MoonieLevelData> level = MoonieLevelData::Parse(text);
+    if (!level)
+        return Log::Error("@MoonieManager bad stage {}: {}", GameSltInfo::key(), level.error());
+    MoonieModel::inst().levelData = *level;
+    ShowMainWindow();
+}
+
+void MoonieManager::ShowMainWindow() {
+    if (WindowManager::IsOpened(WindowId::MOONIE))
+        WindowManager::Close(WindowId::MOONIE, false);
+    PlayWindow::Enter(WindowId::MOONIE);
+}
+
+} // namespace mirvel::moonie

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Owner.h"
+
+namespace mirvel::moonie {
+
+// The slide-and-paint game's entry object, kept by GameManager: package, colours, stage, window, in that order.
+// When something is refused it opens nothing, and GameManager takes the player back to the lobby.
+class MoonieManager : public Owner {
+public:
+    void Init();
+
+private:
+    static void LoadSound();
+    void LoadColorData();
+    void LoadLevelData();
+    void OnLevelLoaded(const std::string& text);
+    static void ShowMainWindow();
+};
+
+} // namespace mirvel::moonie
