@@ -11,11 +11,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A packaged game keeps its resources beside the program; a build uses those of its checkout.
+// An installed game finds its resources from where the program lies; a build uses those of its checkout.
 fs::path FindRoot() {
     std::error_code error;
-    const fs::path beside = fs::read_symlink("/proc/self/exe", error).parent_path() / "resources";
-    return !error && fs::is_directory(beside, error) ? beside : fs::path(MIRVEL_SOURCE_RESOURCES);
+    const fs::path installed = fs::read_symlink("/proc/self/exe", error).parent_path().parent_path() / "share/mirvel";
+    return !error && fs::is_directory(installed, error) ? installed : fs::path(MIRVEL_SOURCE_RESOURCES);
 }
 
 // In the order they are searched.
