@@ -194,3 +194,7 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig";
 }
 #endif
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}

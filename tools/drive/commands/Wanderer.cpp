@@ -12,16 +12,11 @@ constexpr float LOOK_SECONDS = 1.5f;
 constexpr int SCREENS_PER_STAGE = 12;
 
 const std::map<WindowId, const char*> ANSWERS{
-    {WindowId::LB_SEVENT_REWARD, "btnObtain"},
-    {WindowId::COIN_ACHIEVE, "btnReceive"},
-    {WindowId::GAME_OPEN, "btnPlayNextTime"},
-    {WindowId::LB_EXTEND_GAME_ACTIVE, "btnPlayNextTime"},
-    {WindowId::LB_CONTINUE_GAME, "btnNah"},
-    {WindowId::LB_GAME_MODE_ALL_PASS, "btnNext"},
-    {WindowId::BRAIN_RANK, "btnClose"},
-    {WindowId::LB_GAME_MODE_UNLOCK, "btnCoinUnlock"},
-    {WindowId::GAME_UNLOCK, "btnCoinUnlock"},
-    {WindowId::ASK, "btnConfirm"},
+    {WindowId::LB_SEVENT_REWARD, "btnObtain"}, {WindowId::COIN_ACHIEVE, "btnReceive"},
+    {WindowId::GAME_OPEN, "btnPlayNextTime"},  {WindowId::LB_EXTEND_GAME_ACTIVE, "btnPlayNextTime"},
+    {WindowId::LB_CONTINUE_GAME, "btnNah"},    {WindowId::LB_GAME_MODE_ALL_PASS, "btnNext"},
+    {WindowId::BRAIN_RANK, "btnClose"},        {WindowId::LB_GAME_MODE_UNLOCK, "btnCoinUnlock"},
+    {WindowId::GAME_UNLOCK, "btnCoinUnlock"},  {WindowId::ASK, "btnConfirm"},
 };
 
 // The topmost window that is more than an effect.
