@@ -193,8 +193,8 @@ Rect ShapedText::MeasureInk() const {
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig";
 }
-#endif
 
 extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
+#endif
