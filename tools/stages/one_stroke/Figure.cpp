@@ -3,6 +3,8 @@
 #include <fmt/ranges.h>
 #include <glm/trigonometric.hpp>
 
+#include "engine/core/Random.h"
+
 namespace mirvel::stages {
 namespace {
 
@@ -18,7 +20,8 @@ constexpr double MIN_LINK_GAP = 0.2;
 constexpr double MIN_CROSSING_DEGREES = 55;
 constexpr int OUTLINE_STEPS = 9; // Odd, so that symmetric arcs never cross exactly at a corner.
 constexpr double THOUSANDTHS = 1000;
-constexpr double FINGERPRINT_GRAIN = 37.3; // No round number, so that a lattice's lengths stay off the rounding edges.
+constexpr int FINGERPRINT_ROUNDS = 4;
+constexpr double FINGERPRINT_BEND_DEGREES = 37; // Bends that look alike count as one.
 
 double CrossOf(Point a, Point b) {
     return a.x * b.y - a.y * b.x;
@@ -171,24 +174,22 @@ Result<> CheckSpacing(const std::vector<Point>& points, const std::vector<Curve>
     return {};
 }
 
+// Each point is labelled by its neighbours' labels, again and again, so a label comes to stand for its surroundings.
 std::string FigureFingerprint(const std::vector<Point>& points, const std::vector<Curve>& links) {
-    Point center{};
-    for (const Point point : points)
-        center += point / static_cast<double>(points.size());
-    double radius = 0;
-    for (const Point point : points)
-        radius = std::max(radius, glm::distance(point, center));
-
-    const auto grade = [&](double length) { return std::lround(length / radius * FINGERPRINT_GRAIN); };
-    std::vector<std::array<long, 4>> marks;
-    for (const Curve& link : links) {
-        const long from = grade(glm::distance(link.chord().from, center));
-        const long to = grade(glm::distance(link.chord().to, center));
-        marks.push_back(
-            {std::min(from, to), std::max(from, to), grade(glm::distance(link.At(0.5), center)), grade(link.length())});
+    const auto indexOf = [&](Point point) { return std::ranges::find(points, point) - points.begin(); };
+    std::vector<uint64_t> labels(points.size());
+    for (int round = 0; round < FINGERPRINT_ROUNDS; ++round) {
+        std::vector<uint64_t> next = labels;
+        for (const Curve& link : links) {
+            const auto [from, to] = link.chord();
+            const uint64_t bend = std::lround(DegreesBetween(link.TangentAt(0), to - from) / FINGERPRINT_BEND_DEGREES);
+            next[indexOf(from)] += Random(labels[indexOf(to)] + bend).Next();
+            next[indexOf(to)] += Random(labels[indexOf(from)] + bend).Next();
+        }
+        labels = std::move(next);
     }
-    std::ranges::sort(marks);
-    return fmt::format("{}", marks);
+    std::ranges::sort(labels);
+    return fmt::format("{}", labels);
 }
 
 } // namespace mirvel::stages

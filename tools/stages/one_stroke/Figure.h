@@ -60,7 +60,7 @@ private:
 // What every shipped stage promises: it is on the board, and a finger can tell its points and links apart.
 Result<> CheckSpacing(const std::vector<Point>& points, const std::vector<Curve>& links, double minForkDegrees);
 
-// Equal for figures that differ only in size, by any turn or by mirroring, whatever their arrows.
+// Equal for figures that are linked alike, however they are turned, mirrored or stretched, and whatever their arrows.
 std::string FigureFingerprint(const std::vector<Point>& points, const std::vector<Curve>& links);
 
 } // namespace mirvel::stages

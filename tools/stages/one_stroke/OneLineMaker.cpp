@@ -1,6 +1,7 @@
 #include "games/one_stroke/model/line/Stroke.h"
 #include "tools/stages/frame/MakerRegistry.h"
 #include "tools/stages/one_stroke/FigureSearch.h"
+#include "tools/stages/one_stroke/Pictures.h"
 #include "tools/stages/one_stroke/Ramp.h"
 #include "tools/stages/one_stroke/Walk.h"
 
@@ -12,7 +13,7 @@ using namespace one_stroke;
 constexpr const char* TRANSFER = "TRANSFER";
 
 constexpr Debut BASE_DEBUTS[] = {
-    {"SINGLE", {1, 1}, true}, {"ARROW", {1, 10}, true}, {"DOUBLE", {2, 10}, true}, {"DOUBLE_ARROW", {3, 1}}};
+    {"SINGLE", {1, 1}}, {"ARROW", {1, 10}, true}, {"DOUBLE", {2, 10}, true}, {"DOUBLE_ARROW", {3, 1}}};
 constexpr Debut EXTEND_DEBUTS[] = {{"SINGLE", {1, 1}},        {"ARROW", {1, 1}},
                                    {"DOUBLE", {1, 1}},        {"DOUBLE_ARROW", {2, 1}},
                                    {TRANSFER, {2, 26}, true}, {"DYNAMIC_ARROW", {3, 1}, true}};
@@ -96,12 +97,11 @@ Result<std::string> Cook(Recipe recipe, Random& random) {
     return walk ? Result<std::string>(Write(*figure, *walk, recipe, random)) : walk.failure();
 }
 
-// A kite, drawn from its left corner.
-std::string Tutorial() {
-    const Figure kite{.points = {{-1.9, 0.8}, {0, 2.6}, {1.9, 0.8}, {0, -1.9}},
-                      .links = {{0, 1}, {1, 2}, {2, 3}, {0, 3}}};
-    Random unused(0);
-    return Write(kite, {{0, 0, 1}, {1, 1, 2}, {2, 2, 3}, {3, 3, 0}}, {}, unused);
+std::string WritePicture(const Figure& picture, Random& random) {
+    Walk walk;
+    for (const FigureLink& link : picture.links)
+        walk.push_back({static_cast<int>(walk.size()), link.from, link.to});
+    return Write(picture, walk, {}, random);
 }
 
 Result<> CheckGeometry(const PathData& data, StageFacts& facts) {
@@ -139,7 +139,12 @@ public:
     OneLineMaker(GameName game, const char* folder, std::span<const Debut> debuts, int fewestLinks)
         : _game(game), _folder(folder), _debuts(debuts), _fewestLinks(fewestLinks) {}
 
-    GamePlan Plan() const override { return PlanDebuts(_game, _folder, _debuts); }
+    GamePlan Plan() const override {
+        GamePlan plan = PlanDebuts(_game, _folder, _debuts);
+        for (int stage = 1; _game == GameName::ONE_LINE && stage <= std::ssize(OpeningPictures()); ++stage)
+            plan.lessons.push_back({1, stage});
+        return plan;
+    }
 
     Result<std::string> Draft(const Slot& slot, Random& random) const override {
         const auto wants = [&](const char* kind) {
@@ -167,8 +172,8 @@ public:
             return Cook({.figure = {.links = LESSON_LINKS + 1, .transfers = teaches(TRANSFER)},
                          .triggers = teaches("DYNAMIC_ARROW")},
                         random);
-        if (teaches("SINGLE"))
-            return Tutorial();
+        if (id.mode == 1 && id.stage <= std::ssize(OpeningPictures()))
+            return WritePicture(OpeningPictures()[id.stage - 1], random);
         return Cook({.figure = {.links = LESSON_LINKS, .doubles = teaches("DOUBLE")},
                      .arrowShare = teaches("ARROW") ? 0.25f : 0},
                     random);
@@ -208,7 +213,7 @@ private:
     int _fewestLinks;
 };
 
-const bool BASE_REGISTERED = RegisterMaker<OneLineMaker>(GameName::ONE_LINE, "OneLineStage", std::span(BASE_DEBUTS), 5);
+const bool BASE_REGISTERED = RegisterMaker<OneLineMaker>(GameName::ONE_LINE, "OneLineStage", std::span(BASE_DEBUTS), 6);
 const bool EXTEND_REGISTERED =
     RegisterMaker<OneLineMaker>(GameName::ONE_LINE_EXTEND, "OneLineExtend", std::span(EXTEND_DEBUTS), 7);
 
