@@ -29,7 +29,9 @@ protected:
             stage.AddPoint({point % 3 * 2 - 2, point < 3 ? 1 : -1, 0});
     }
 
-    void Join(const std::vector<int>& answer) { OneStrokeFlow::Join("ONE_LINE", "OneLineStage", stage.ParseToJson(answer)); }
+    void Join(const std::vector<int>& answer) {
+        OneStrokeFlow::Join("ONE_LINE", "OneLineStage", stage.ParseToJson(answer));
+    }
 
     PathData stage;
 };
@@ -57,7 +59,9 @@ TEST_F(OneLineFlow, BeingStuckIsJudgedOnTheFarSideOfAJump) {
 }
 
 TEST_F(OneStrokeFlow, LinkSoundsClimbToFifteenAndRestartAfterAPause) {
-    Play("join ONE_LINE EASY 4; drag OL_PLAY/point0 OL_PLAY/point1; wait 4.5; tap OL_PLAY/point2; wait 5.1; tap OL_PLAY/point3");
+    Play(
+        "join ONE_LINE EASY 4; drag OL_PLAY/point0 OL_PLAY/point1; wait 4.5; tap OL_PLAY/point2; wait 5.1; tap "
+        "OL_PLAY/point3");
     const auto linkSounds = [this] {
         std::vector<std::string> sounds = player.witness.sounds.all();
         std::erase_if(sounds, [](const std::string& sound) { return sound.find("1line_connect") == sound.npos; });
@@ -84,7 +88,8 @@ protected:
 
     static SceneObject& Board() { return SceneObject::FindOfType<OneLineCurvePlayView>()->object(); }
     static int CountObjects(std::string_view name) {
-        return std::ranges::count_if(Board().children(), [&](const SceneObject* child) { return child->name.starts_with(name); });
+        return std::ranges::count_if(Board().children(),
+                                     [&](const SceneObject* child) { return child->name.starts_with(name); });
     }
 
     const OneLineCurveModel& model = OneLineCurveModel::inst();

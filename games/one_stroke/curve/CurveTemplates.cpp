@@ -18,8 +18,13 @@ constexpr std::array<const char*, Define::COLOR_COUNT> COLORS{"blue", "teal", "v
 constexpr float CALM_RIPPLE_SECONDS = 0.5f;
 constexpr float ALARM_RIPPLE_SECONDS = 0.25f;
 
-// Rings that keep spreading from a point's rim.
+// A halo, and rings that keep spreading from a point's rim.
 void AddRipples(SceneObject& effect, Paint color, float interval) {
+    effect.Add<ParticleSystem>(ParticleSettings{.burst = 1,
+                                                .lifetime = std::numeric_limits<float>::max(),
+                                                .speed = 0,
+                                                .colors = {color.Faded(0.25f)},
+                                                .size = 0.76f});
     effect.Add<ParticleSystem>(ParticleSettings{.duration = interval,
                                                 .loop = true,
                                                 .burst = 1,

@@ -30,6 +30,9 @@ void OneLineCurveWindow::OnInit() {
 }
 
 void OneLineCurveWindow::Dispose() {
+    // The view lasts until the frame ends, by when the model may hold another stage.
+    if (_viewPlay)
+        Tween::KillAll(_viewPlay);
     _wrapper.reset();
     PlayWindow::Dispose();
 }

@@ -23,7 +23,7 @@ protected:
                                         {true, B, C, {2.5, 0.5}, {2.5, 1.5}, true},
                                         {.point1 = C, .point2 = D, .isDoubleLink = true},
                                         {.point1 = D, .point2 = A}},
-.lstTip = {{2, false}, {3, false}, {0, false}, {1, false}, {2, false}}};
+                           .lstTip = {{2, false}, {3, false}, {0, false}, {1, false}, {2, false}}};
         model.Init("1_2");
     }
 
@@ -112,9 +112,10 @@ TEST_F(CurveModel, TheColourAlwaysChanges) {
 
 TEST(CurveLevelData, MissingKeysTakeDefaultsButWhatCannotBeDrawnIsRefused) {
     EXPECT_TRUE(OneLineCurveLevelData::Parse(R"({"lstCurve": [{"point2": {"x": 1}}]})"));
-    for (const char* text : {"{", "{}", R"({"lstCurve": []})", R"({"lstCurve": [{"isBezier": true, "point2": {"x": 0.1}}]})",
-                             R"({"lstCurve": [{"point2": {"x": 1e30}}]})",
-                             R"({"lstCurve": [{"point2": {"x": 1}}], "lstTip": [{"curveIndex": 1}]})"})
+    for (const char* text :
+         {"{", "{}", R"({"lstCurve": []})", R"({"lstCurve": [{"isBezier": true, "point2": {"x": 0.1}}]})",
+          R"({"lstCurve": [{"point2": {"x": 1e30}}]})",
+          R"({"lstCurve": [{"point2": {"x": 1}}], "lstTip": [{"curveIndex": 1}]})"})
         EXPECT_FALSE(OneLineCurveLevelData::Parse(text)) << text;
 }
 

@@ -24,7 +24,8 @@ TEST(PathData, ReadsInFileOrderAndWritesSortedAndRounded) {
                 ElementsAre(PointType::NORMAL, PointType::TRANSFER, PointType::DYNAMIC));
 
     const std::string written = data.ParseToJson(data.lstResultPath);
-    EXPECT_THAT(written, testing::StartsWith(R"({"result":"7,2,4","points":[{"index":2,"x":0.123,"y":2.0,"z":0.0,"link":"4",)"));
+    EXPECT_THAT(written,
+                testing::StartsWith(R"({"result":"7,2,4","points":[{"index":2,"x":0.123,"y":2.0,"z":0.0,"link":"4",)"));
     EXPECT_THAT(written, testing::EndsWith(R"("transferPoints":"[7,4]"})"));
     ASSERT_TRUE(data.ParseFromJson(written));
     EXPECT_EQ(data.ParseToJson(data.lstResultPath), written);

@@ -45,7 +45,10 @@ TEST(Stroke, EachKindOfLinkAllowsItsOwnPasses) {
         {{{DYNAMIC_ARROW, 1, 2}}, {1, 2}, true, true},
         {{{SINGLE, 0, 1}, {DYNAMIC_ARROW, 1, 2}}, {0, 1, 2}, false, false},
         {{{DOUBLE, 0, 1}, {SINGLE, 0, 2}, {DYNAMIC_ARROW, 1, 2}}, {1, 0, 1, 2}, false, false},
-        {{{SINGLE, 0, 1}, {SINGLE, 1, 3}, {SINGLE, 2, 3}, {DYNAMIC_ARROW, 1, 2}, {DYNAMIC_ARROW, 1, 4}}, {0, 1, 3, 2, 1, 4}, true, true},
+        {{{SINGLE, 0, 1}, {SINGLE, 1, 3}, {SINGLE, 2, 3}, {DYNAMIC_ARROW, 1, 2}, {DYNAMIC_ARROW, 1, 4}},
+         {0, 1, 3, 2, 1, 4},
+         true,
+         true},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(&each - cases);
@@ -100,7 +103,8 @@ TEST(Stroke, ASwipeTakesPassablePointsWithin36UnitsInTableOrder) {
 
 TEST(OneLineModel, HintsBindTheStrokeAndCountOnFromWhatItMatchedAcrossAJump) {
     OneLineModel model;
-    model.InitStageData(Stage({{DOUBLE, 0, 1}, {SINGLE, 1, 2}, {SINGLE, 5, 6}, {SINGLE, 6, 7}, {SINGLE, 1, 7}}, {0, 1, 2, 6, 7, 1, 0}, {2, 5}));
+    model.InitStageData(Stage({{DOUBLE, 0, 1}, {SINGLE, 1, 2}, {SINGLE, 5, 6}, {SINGLE, 6, 7}, {SINGLE, 1, 7}},
+                              {0, 1, 2, 6, 7, 1, 0}, {2, 5}));
     ASSERT_TRUE(model.AddTipHandle());
     EXPECT_EQ(model.NextTipStep(), 1);
     EXPECT_FALSE(Draw(model.stroke(), {7, 1}));
