@@ -10,6 +10,7 @@
 #include "framework/config/PlatformHooks.h"
 #include "framework/loading/SceneDef.h"
 #include "framework/scene/GlobalAssets.h"
+#include "framework/screen/CameraManager.h"
 #include "framework/text/LangueModel.h"
 #include "lobby/finish/GameModeAllPassWindow.h"
 #include "lobby/flow/GameManager.h"
@@ -21,6 +22,7 @@
 #include "progression/view/rewards/MaskButton.h"
 #include "progression/view/theme/GameThemeEffectManager.h"
 #include "teaser/TeaserScenes.h"
+#include "teaser/page/CameraUnit.h"
 #include "teaser/page/FrontPage.h"
 #include "ui/common/effects/GuideFinger.h"
 
@@ -46,10 +48,19 @@ void FillHooks() {
     };
 }
 
+// The games that draw in the scene see it through the front page's main camera, at a unit to 100 pixels.
+void AddCameraManager() {
+    auto& cameras = SceneObject::Create("CameraManager").Add<CameraManager>();
+    cameras.uiCamera = SceneObject::FindPath(teaser::CameraUnit::LOBBY_STAGE)->Get<Camera>();
+    cameras.mainCamera = SceneObject::FindPath(teaser::CameraUnit::LOBBY_MAIN)->Get<Camera>();
+    cameras.mainCamera->orthographicSize = Screen::HEIGHT / GlobalData::PIXELS_PER_UNIT / 2;
+}
+
 void BuildLobbyScene() {
     SceneObject::Create("InitLobby").Add<InitLobby>();
     SceneObject::Create("GameThemeEffect").Add<GameThemeEffectManager>();
     teaser::FrontPage::Build();
+    AddCameraManager();
 }
 
 // In build order: the host has registered the gate, which opens the scene that follows it.
