@@ -19,6 +19,11 @@
 #include "games/one_stroke/curve/OneLineCurveManager.h"
 #include "games/one_stroke/line/OneLineAsset.h"
 #include "games/one_stroke/line/OneLineManager.h"
+#include "games/grid_puzzles/FoldingBlocksManager.h"
+#include "games/grid_puzzles/GearManager.h"
+#include "games/grid_puzzles/IgnisManager.h"
+#include "games/grid_puzzles/ShikakuGameManager.h"
+#include "games/grid_puzzles/view/FoldingBlocksAssets.h"
 #include "games/plumber/PlumberInit.h"
 #include "games/plumber/editor/PlmberEidtorInit.h"
 #include "games/sudoku/SudokuInit.h"
@@ -73,6 +78,13 @@ void GameTable::Register() {
     games.Register({GameName::MOONIE}, &moonie::MoonieManager::Init);
     UI::Moonie::UIimaPlayer::RegisterTrails();
     moonie::CreateMoonieLevel::Register();
+    games.Register({GameName::FOLDING_BLOCKS}, &grid_puzzles::FoldingBlocksManager::Init,
+                   &grid_puzzles::FoldingBlocksManager::Dispose);
+    grid_puzzles::FoldingBlocksAssets::RegisterTemplate();
+    games.Register({GameName::SHIKAKU}, &grid_puzzles::ShikakuGameManager::Init,
+                   &grid_puzzles::ShikakuGameManager::Dispose);
+    games.Register({GameName::GEAR}, &grid_puzzles::GearManager::Init, &grid_puzzles::GearManager::Dispose);
+    games.Register({GameName::IGNIS}, &grid_puzzles::IgnisManager::Init, &grid_puzzles::IgnisManager::Dispose);
 }
 
 } // namespace mirvel

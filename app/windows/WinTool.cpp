@@ -146,6 +146,9 @@
 #include "games/tangram_block/view/block/BlockRectWindow.h"
 
 // FoldingBlocks
+#include "UI/FoldingBlocks/FoldingBlocksBinder.h"
+#include "UI/FoldingBlocks/FoldingBlocksGameFrame.h"
+#include "games/grid_puzzles/view/FoldingBlocksGameWindow.h"
 
 // OneLine
 #include "UI/OneLine/OneLineBinder.h"
@@ -301,6 +304,9 @@ void WinTool::RegisteWindows() {
     });
 
     // FoldingBlocks
+    InitWindowPackage<UI::FoldingBlocks::FoldingBlocksBinder>(UIPackageName::FOLDING_BLOCKS, {
+        Row<grid_puzzles::FoldingBlocksGameWindow, UI::FoldingBlocks::UIFoldingBlocksGameFrame>(WindowId::FOLDING_BLOCKS_GAME),
+    });
 
     // OneLine
     InitWindowPackage<UI::OneLine::OneLineBinder>(UIPackageName::ONE_LINE, {

@@ -23,8 +23,10 @@ public:
     explicit Pose(const Slab& slab)
         : _toParent(Affine::Translation(slab.object().localPosition) * Affine::Rotation(slab.object().localRotation) *
                     Affine::Scaling(slab.object().localScale)),
-          _parentToWorld(slab.object().localToWorld() * _toParent.Inverse()), _pivot(slab.hinge.pivot),
-          _turn(glm::angleAxis(Radians(slab.hinge.degrees), slab.hinge.axis)), _depthScale(slab.object().localScale.x) {}
+          _parentToWorld(slab.object().localToWorld() * _toParent.Inverse()),
+          _pivot(slab.hinge.pivot),
+          _turn(glm::angleAxis(Radians(slab.hinge.degrees), slab.hinge.axis)),
+          _depthScale(slab.object().localScale.x) {}
 
     Vec2 Project(Vec2 point, float depth) const {
         const Vec3 at = FromPivot(point, depth);
@@ -66,7 +68,8 @@ std::vector<Vec2> Outline(const Slab& slab) {
     for (int corner = 0; corner < 4; ++corner) {
         const Vec2 center = glm::sign(Rotate({1, 1}, 90.0f * corner)) * (slab.size / 2.0f - slab.cornerRadius);
         for (int step = 0; step < POINTS_PER_CORNER; ++step)
-            outline.push_back(center + Rotate({slab.cornerRadius, 0}, 90 * (corner + step / (POINTS_PER_CORNER - 1.0f))));
+            outline.push_back(center +
+                              Rotate({slab.cornerRadius, 0}, 90 * (corner + step / (POINTS_PER_CORNER - 1.0f))));
     }
     return outline;
 }
@@ -93,13 +96,19 @@ Path Mapped(const Path& path, Map map) {
     auto point = path.points().begin();
     for (const Path::Verb verb : path.verbs()) {
         switch (verb) {
-        case Path::Verb::Move: mapped.MoveTo(map(*point++)); break;
-        case Path::Verb::Line: mapped.LineTo(map(*point++)); break;
-        case Path::Verb::Close: mapped.Close(); break;
-        case Path::Verb::Curve:
-            mapped.CurveTo(map(point[0]), map(point[1]), map(point[2]));
-            point += 3;
-            break;
+            case Path::Verb::Move:
+                mapped.MoveTo(map(*point++));
+                break;
+            case Path::Verb::Line:
+                mapped.LineTo(map(*point++));
+                break;
+            case Path::Verb::Close:
+                mapped.Close();
+                break;
+            case Path::Verb::Curve:
+                mapped.CurveTo(map(point[0]), map(point[1]), map(point[2]));
+                point += 3;
+                break;
         }
     }
     return mapped;

@@ -119,8 +119,14 @@ TEST(FoldingBlocks, UnsoundStagesAreRefused) {
         {[](Level& level) { level.lstStartGrids[1].clear(); }, "needs both"},
         {[](Level& level) { level.lstTipGrids[0][0] = level.lstStartGrids[1][0]; }, "twice"},
         {[](Level& level) { level.lstStartGrids.resize(9); }, "9 colours"},
-        {[](Level& level) { level.lstGuideData = {{5, UP}}; }, "5"},
-        {[](Level& level) { level.lstGuideData = {{0, LEFT}}; }, "tutorial"},
+        {[](Level& level) {
+             level.lstGuideData = {{5, UP}};
+         },
+         "5"},
+        {[](Level& level) {
+             level.lstGuideData = {{0, LEFT}};
+         },
+         "tutorial"},
     };
     ASSERT_TRUE(Level::Parse(SketchLevel({"Aa", "bB"}).ToJson()));
     for (const auto& [spoil, reason] : cases) {

@@ -122,7 +122,8 @@ TEST_F(Gear, AStageIsSortedIntoBoardAndInventory) {
 TEST_F(Gear, UnsoundStagesAreRefused) {
     for (const auto& [size, type, sound] : {std::tuple{8, 4, true}, {9, 4, false}, {0, 9, false}, {0, 2, false}}) {
         const std::string text = fmt::format(R"({{"lstGearData": [{{"size": 0, "type": 3, "position": {0}}},
-            {{"size": {1}, "type": {2}, "position": {0}}}]}})", R"({"x": 0, "y": 0})", size, type);
+            {{"size": {1}, "type": {2}, "position": {0}}}]}})",
+                                             R"({"x": 0, "y": 0})", size, type);
         EXPECT_EQ(static_cast<bool>(GearLevelData::Parse(text)), sound) << text;
     }
 }

@@ -12,7 +12,8 @@ Result<IgnisLevelData> Moving(const std::vector<double>& times, int lastNode = 2
     std::vector<std::string> shapes;
     for (const double time : times) {
         shapes.push_back(fmt::format(R"({{"id": 1, "nodesId": [1, 2], "nodesPosX": [0, 1], "nodesPosY": [0, 0],
-            "edgesNode1": [1], "edgesNode2": [{}], "movementData": {{"movementType": 1, "time": {}}}}})", lastNode, time));
+            "edgesNode1": [1], "edgesNode2": [{}], "movementData": {{"movementType": 1, "time": {}}}}})",
+                                     lastNode, time));
     }
     return IgnisLevelData::Parse(fmt::format(R"({{"numberOfFires": 2, "shapes": [{}]}})", fmt::join(shapes, ",")));
 }

@@ -48,7 +48,8 @@ protected:
     // 0 0 1
     // . . 2
     void StartThreeTargets() {
-        model.levelData = {3, 3,
+        model.levelData = {3,
+                           3,
                            {{.type = FULL_RECT_RANGE, .gridPos{0, 0}, .lstTipGrid{{0, 0}, {0, 1}, {1, 0}, {1, 1}}},
                             {.gridPos{0, 2}, .number = 2, .lstTipGrid{{0, 2}, {1, 2}}},
                             {.gridPos{2, 2}, .number = 1, .lstTipGrid{{2, 2}}}}};
@@ -148,7 +149,8 @@ TEST_F(Shikaku, TheTutorialWaitsAtTheFirstStepWithAnEmptyCell) {
 TEST_F(Shikaku, UnsoundStagesAndShapesAreRefused) {
     const auto parses = [&](std::string_view target, int tipColumn) {
         const std::string text = fmt::format(R"({{"width": 2, "height": 1, "lstTargetGrid": [{{{},
-            "gridPos": {{"line": 0, "column": 0}}, "lstTipGrid": [{{"line": 0, "column": {}}}]}}]}})", target, tipColumn);
+            "gridPos": {{"line": 0, "column": 0}}, "lstTipGrid": [{{"line": 0, "column": {}}}]}}]}})",
+                                             target, tipColumn);
         return static_cast<bool>(ShikakuLevelData::Parse(text, model.lstShapeData));
     };
     EXPECT_TRUE(parses(R"("type": 2, "shapeIndex": 0)", 0));

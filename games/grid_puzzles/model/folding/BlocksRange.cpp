@@ -15,11 +15,16 @@ BlocksRange Grown(const BlocksRange& range, Direction edge, IVec2 by) {
 
 IVec2 StepOf(Direction direction) {
     switch (direction) {
-    case Direction::UP: return {0, 1};
-    case Direction::DOWN: return {0, -1};
-    case Direction::LEFT: return {-1, 0};
-    case Direction::RIGHT: return {1, 0};
-    default: return {0, 0};
+        case Direction::UP:
+            return {0, 1};
+        case Direction::DOWN:
+            return {0, -1};
+        case Direction::LEFT:
+            return {-1, 0};
+        case Direction::RIGHT:
+            return {1, 0};
+        default:
+            return {0, 0};
     }
 }
 
@@ -31,11 +36,16 @@ BlocksRange BlocksRange::Around(const Cells& cells) {
 
 Cell BlocksRange::Mirror(Cell cell, Direction edge) const {
     switch (edge) {
-    case Direction::UP: return {cell.x, 2 * yMax() - cell.y + 1};
-    case Direction::DOWN: return {cell.x, 2 * y - cell.y - 1};
-    case Direction::LEFT: return {2 * x - cell.x - 1, cell.y};
-    case Direction::RIGHT: return {2 * xMax() - cell.x + 1, cell.y};
-    default: return cell;
+        case Direction::UP:
+            return {cell.x, 2 * yMax() - cell.y + 1};
+        case Direction::DOWN:
+            return {cell.x, 2 * y - cell.y - 1};
+        case Direction::LEFT:
+            return {2 * x - cell.x - 1, cell.y};
+        case Direction::RIGHT:
+            return {2 * xMax() - cell.x + 1, cell.y};
+        default:
+            return cell;
     }
 }
 

@@ -36,8 +36,9 @@ Result<std::vector<FoldingBlocksOperationModel>> FindAnswer(const FoldingBlocksL
         Cells place = level.lstStartGrids[color];
         place.insert(place.end(), level.lstTipGrids[color].begin(), level.lstTipGrids[color].end());
         const std::vector<Unfolding> unfoldings = ListUnfoldings(level, color);
-        const auto solved = std::ranges::find_if(
-            unfoldings, [&](const Unfolding& unfolding) { return std::ranges::is_permutation(unfolding.cells, place); });
+        const auto solved = std::ranges::find_if(unfoldings, [&](const Unfolding& unfolding) {
+            return std::ranges::is_permutation(unfolding.cells, place);
+        });
         if (solved == unfoldings.end())
             return Fail("no folds take colour {} to its tip cells", color);
         for (const Direction direction : solved->folds)

@@ -22,7 +22,8 @@ std::optional<Vec2> NearerCrossing(const GearGearModel& probe, const GearGearMod
     if (distance >= firstRadius + secondRadius || distance <= std::abs(firstRadius - secondRadius))
         return std::nullopt;
 
-    const float along = (firstRadius * firstRadius - secondRadius * secondRadius + distance * distance) / (2 * distance);
+    const float along =
+        (firstRadius * firstRadius - secondRadius * secondRadius + distance * distance) / (2 * distance);
     const float across = std::sqrt(std::max(firstRadius * firstRadius - along * along, 0.0f));
     const Vec2 axis = Towards(first.gearPos, second.gearPos);
     const float side = Cross(axis, probe.gearPos - first.gearPos) < 0 ? -1.0f : 1.0f;
@@ -90,7 +91,8 @@ bool GearGameModel::WedgeBetween(GearGearModel& probe, const GearGearModel& firs
 void GearGameModel::PullToNearest(const GearGearModel& probe) {
     const auto gapTo = [&](const GearGearModel* gear) { return probe.GapTo(*gear); };
     Gears near = lstPlacedGear;
-    std::erase_if(near, [&](const auto* gear) { return gear->id == probe.id || gapTo(gear) > GearDefine::HELP_PLACE_DISTANCE; });
+    std::erase_if(
+        near, [&](const auto* gear) { return gear->id == probe.id || gapTo(gear) > GearDefine::HELP_PLACE_DISTANCE; });
     if (near.empty())
         return;
     GearGearModel* nearest = std::ranges::min(near, {}, gapTo);

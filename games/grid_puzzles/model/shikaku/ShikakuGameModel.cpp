@@ -154,7 +154,8 @@ void ShikakuGameModel::Reset() {
     Relink();
     for (int color = 0; color < colorCount(); ++color) {
         const ShikakuTargetGridData& target = levelData.lstTargetGrid[color];
-        lstTargetGrid[color].fillComplete = At(target.gridPos).isTipFill ? CheckFillComplete(color) : IsSingleCell(target);
+        lstTargetGrid[color].fillComplete =
+            At(target.gridPos).isTipFill ? CheckFillComplete(color) : IsSingleCell(target);
     }
     RefreshProgress();
 }
@@ -198,7 +199,8 @@ void ShikakuGameModel::Relink() {
 }
 
 void ShikakuGameModel::RefreshProgress() {
-    fillCompleteCount = static_cast<int>(std::ranges::count(lstTargetGrid, true, &ShikakuTargetGridModel::fillComplete));
+    fillCompleteCount =
+        static_cast<int>(std::ranges::count(lstTargetGrid, true, &ShikakuTargetGridModel::fillComplete));
     guideIndex = GetGuideIndex();
 }
 
