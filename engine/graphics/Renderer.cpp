@@ -36,7 +36,7 @@ struct Renderer::State {
     DisplayList lastList; // Keeps the last frame's rasters alive until they have been compared.
     DamageGrid damage;
     PixelBox painted;
-    QualityLevel quality = Quality::level();
+    QualityLevel quality = Quality::smoothing();
     std::optional<int64_t> renderedFrame;
 };
 
@@ -67,7 +67,7 @@ bool Renderer::Render() {
     std::swap(state.list, state.lastList);
     Record(state.list, state.size);
 
-    if (std::exchange(state.quality, Quality::level()) != Quality::level())
+    if (std::exchange(state.quality, Quality::smoothing()) != Quality::smoothing())
         Invalidate();
     state.painted = {};
     for (const PixelBox& region : state.damage.Compare(state.list.commands(), state.size)) {

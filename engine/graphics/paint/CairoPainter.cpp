@@ -21,7 +21,7 @@ cairo_antialias_t SmoothingOf(QualityLevel level) {
 class CairoPainter {
 public:
     explicit CairoPainter(cairo_surface_t* surface) : _context(cairo_create(surface)) {
-        cairo_set_antialias(_cairo, SmoothingOf(Quality::level()));
+        cairo_set_antialias(_cairo, SmoothingOf(Quality::smoothing()));
         cairo_set_fill_rule(_cairo, CAIRO_FILL_RULE_EVEN_ODD);
         cairo_set_line_join(_cairo, CAIRO_LINE_JOIN_ROUND);
     }
