@@ -12,6 +12,7 @@ namespace {
 constexpr float POLL_SECONDS = 0.001f;
 constexpr int POLL_ENDLESSLY = 0;
 constexpr int START_STATE = 0;
+constexpr size_t PREFETCH_AHEAD = 16;
 
 EscapeDirection DirectionOf(MoveDirection axis, bool forward) {
     if (axis == MoveDirection::Horizontal)
@@ -60,7 +61,7 @@ void EscapeSolver::Dispose() {
     DestroyThread();
     _visited = StateSet();
     _origins = std::vector<Origin>();
-    _reports.clear();
+    _reports = {};
 }
 
 std::vector<EscapeSolver::EscapeThreadParam> EscapeSolver::SplitLayer(int begin, int end) {
@@ -78,7 +79,6 @@ void EscapeSolver::TryMove() {
     _frontierBegin = _visited.size();
     _threadCnt = params.size();
     _completeCnt = 0;
-    _reports.resize(params.size());
     for (const EscapeThreadParam& param : params)
         CreateThread(param);
 }
@@ -92,7 +92,7 @@ void EscapeSolver::CreateThread(const EscapeThreadParam& param) {
 
 void EscapeSolver::RunThread(const std::stop_token& stop, const EscapeThreadParam& param) {
     StateSpace space = _space;
-    EscapeThreadCallBack report;
+    EscapeThreadCallBack report = std::move(_reports[param.index]); // Empty, with the last layer's memory.
     for (int number = param.begin; number < param.end; ++number) {
         if (stop.stop_requested())
             return;
@@ -114,17 +114,23 @@ void EscapeSolver::OnTheadComplete(int index, EscapeThreadCallBack report) {
     _reports[index] = std::move(report);
     if (++_completeCnt < _threadCnt)
         return;
-    for (EscapeThreadCallBack& each : _reports)
-        Merge(std::exchange(each, {}));
+    for (EscapeThreadCallBack& each : _reports) {
+        Merge(each);
+        each.states.clear();
+        each.origins.clear();
+    }
 }
 
 void EscapeSolver::Merge(const EscapeThreadCallBack& report) {
     const size_t words = _space.words();
+    const auto stateAt = [&](size_t index) { return State(report.states).subspan(index * words, words); };
     for (size_t index = 0; index < report.origins.size(); ++index) {
+        if (index + PREFETCH_AHEAD < report.origins.size())
+            _visited.Prefetch(stateAt(index + PREFETCH_AHEAD));
         const Origin& origin = report.origins[index];
         if (origin.move.wins)
             _lstSolveKey.push_back(KeyOf(origin));
-        if (_visited.Add(State(report.states).subspan(index * words, words)))
+        if (_visited.Add(stateAt(index)))
             _origins.push_back(origin);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <mutex>
 #include <thread>
@@ -94,7 +95,7 @@ private:
     std::mutex _lock; // Guards the rest while workers run.
     size_t _threadCnt = 0;
     size_t _completeCnt = 0;
-    std::vector<EscapeThreadCallBack> _reports;
+    std::array<EscapeThreadCallBack, MAX_CORE> _reports;
     StateSet _visited;
     std::vector<Origin> _origins; // Of each visited state.
     std::vector<SolveKey> _lstSolveKey;

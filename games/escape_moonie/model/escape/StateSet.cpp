@@ -32,10 +32,15 @@ int StateSet::NumberOf(State state) {
     if (slot != ABSENT)
         return slot;
     slot = _size++;
-    _states.insert(_states.end(), state.begin(), state.end());
+    for (const uint64_t word : state)
+        _states.push_back(word);
     if (static_cast<size_t>(_size) * 2 > _slots.size())
         Grow();
     return _size - 1;
+}
+
+void StateSet::Prefetch(State state) const {
+    __builtin_prefetch(&_slots[Hash(state) & (_slots.size() - 1)]);
 }
 
 size_t StateSet::SlotOf(State state) const {
@@ -48,8 +53,13 @@ size_t StateSet::SlotOf(State state) const {
 
 void StateSet::Grow() {
     _slots.assign(_slots.size() * 2, ABSENT);
-    for (int number = 0; number < _size; ++number)
-        _slots[SlotOf((*this)[number])] = number;
+    const size_t mask = _slots.size() - 1;
+    for (int number = 0; number < _size; ++number) {
+        size_t slot = Hash((*this)[number]) & mask;
+        while (_slots[slot] != ABSENT)
+            slot = (slot + 1) & mask;
+        _slots[slot] = number;
+    }
 }
 
 } // namespace mirvel::escape

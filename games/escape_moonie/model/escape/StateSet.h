@@ -24,6 +24,8 @@ public:
         const int next = _size;
         return NumberOf(state) == next;
     }
+    // Says that this state will be added soon. In a large set, waiting for memory is most of the cost of adding.
+    void Prefetch(State state) const;
 
 private:
     size_t SlotOf(State state) const;

@@ -151,7 +151,7 @@ void EscapeWindow::DoComplete(UIEscaper& block, EscapeDirection direction) {
         UIEscaper::PositionOf(_model.map.mapOut) + (EscapeTool::IsForward(direction) ? length : -length);
     block.TweenMove(outside, {.seconds = glm::distance(block.position(), outside) / ESCAPE_UNITS_PER_SECOND});
     SoundTool::inst().PlaySoundEffect("Sound/Escape/escape");
-    _uiPanel->frmFinish->SweepOver(*_uiPlay->room, *_uiPanel->frmFinish->tliuguang);
+    _uiPlay->frmFinish->tliuguang->Play();
     BookWin();
 }
 
