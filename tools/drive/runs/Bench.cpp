@@ -20,11 +20,16 @@ constexpr float SETTLE_SECONDS = 5;
 constexpr int MARATHON_STAGES = 1000;
 constexpr int MARATHON_CHECKS = 4;
 
-// Processor time, so that other programs on the machine disturb the figures less.
+// The main thread's processor time, so that other programs on the machine disturb the figures less.
 double Milliseconds(const std::function<void()>& work) {
-    const std::clock_t start = std::clock();
+    const auto now = [] {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
+    };
+    const double start = now();
     work();
-    return 1000.0 * (std::clock() - start) / CLOCKS_PER_SEC;
+    return now() - start;
 }
 
 double ResidentMebibytes() {
