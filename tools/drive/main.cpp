@@ -16,13 +16,15 @@ struct Program {
                    .failures = "build/failures"};
     SweepOptions sweep;
     GalleryOptions gallery;
+    MonkeyOptions monkey;
+    MutateOptions mutate;
     std::vector<std::filesystem::path> scripts;
     std::vector<std::string> settings;
     std::string text;
     std::string way = "answer";
     std::filesystem::path picture;
     uint64_t seed = 1;
-    int steps = 1000;
+    int times = 200;
     bool verbose = false;
     std::function<bool()> chosen;
 
@@ -68,9 +70,25 @@ struct Program {
         looking.add_option("PNG", picture)->required();
         looking.add_option("PROPERTY=VALUE", settings);
 
-        CLI::App& monkey = Command("monkey", "Play at random", [this] { return RunMonkey(seed, steps, run); });
-        monkey.add_option("--seed", seed);
-        monkey.add_option("--steps", steps)->check(CLI::PositiveNumber);
+        CLI::App& monkeying = Command("monkey", "Play at random", [this] { return RunMonkey(monkey, run); });
+        monkeying.add_option("--seed", monkey.seed);
+        monkeying.add_option("--seeds", monkey.seeds, "How many, counted up from --seed")->check(CLI::PositiveNumber);
+        monkeying.add_option("--steps", monkey.steps, "For each seed")->check(CLI::PositiveNumber);
+
+        CLI::App& mutating =
+            Command("mutate", "Feed damaged data to the code that reads it", [this] { return RunMutate(mutate, run); });
+        mutating.add_option("READER", mutate.readers,
+                            "Such as stage/PLUMBER, or stage for all of those; all by default");
+        mutating.add_option("--inputs", mutate.inputs, "For each reader")->check(CLI::PositiveNumber);
+        mutating.add_option("--seed", mutate.seed);
+        mutating.add_option("--from", mutate.from, "The number of the first input")->check(CLI::NonNegativeNumber);
+        mutating.add_option("--tour-every", mutate.tourEvery, "Start a new app on every K-th table or save")
+            ->check(CLI::Range(1, 1'000'000));
+
+        CLI::App& killing = Command("kill", "Kill the app during play and check its save",
+                                    [this] { return RunKill(seed, times, run); });
+        killing.add_option("--times", times)->check(CLI::PositiveNumber);
+        killing.add_option("--seed", seed);
 
         Command("bench", "Measure frame times, stage entry and memory", [this] {
             return RunBench(text);

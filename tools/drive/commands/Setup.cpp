@@ -41,13 +41,6 @@ void SetPref(Player&, const Arguments& words) {
         Prefs::SetString(words[0], words[1]);
 }
 
-void HideResource(const Player& player, const std::string& file, std::string_view text) {
-    const std::filesystem::path overlay = player.dataFolder() / "resources";
-    if (const Result<> written = WriteFile(overlay / file, text); !written)
-        throw DriveError("{}", written.error());
-    Resources::AddOverlay(overlay);
-}
-
 void EditResource(Player& player, const Arguments& words) {
     const auto file = Resources::Find(words[0], {""});
     const Result<std::string> text = file ? ReadFile(*file) : Fail("there is no resource {}", words[0]);
@@ -55,7 +48,7 @@ void EditResource(Player& player, const Arguments& words) {
         throw DriveError("{}", text.error());
     if (text->find(words[1]) == std::string::npos)
         throw DriveError("{} does not contain {}", words[0], words[1]);
-    HideResource(player, words[0], ReplaceAll(*text, words[1], words[2]));
+    player.HideResource(words[0], ReplaceAll(*text, words[1], words[2]));
 }
 
 void SetGold(Player&, const Arguments& words) {
@@ -77,7 +70,7 @@ const bool registered = RegisterCommands({
     {"date", SetDate, BEFORE_LAUNCH},
     {"pref", SetPref, BEFORE_LAUNCH},
     {"pref-text", [](auto&, auto& w) { Prefs::SetString(w[0], w[1]); }, BEFORE_LAUNCH},
-    {"resource", [](auto& p, auto& w) { HideResource(p, w[0], w[1]); }, BEFORE_LAUNCH},
+    {"resource", [](auto& p, auto& w) { p.HideResource(w[0], w[1]); }, BEFORE_LAUNCH},
     {"resource-edit", EditResource, BEFORE_LAUNCH},
     {"seed", [](auto&, auto& w) { Random::inst() = Random(w.Int(0)); }, BEFORE_LAUNCH},
     {"language", [](auto&, auto& w) { Prefs::SetString(LangueModel::PREFS_KEY_LANGUE, w[0]); }, BEFORE_LAUNCH},

@@ -17,9 +17,23 @@ constexpr unsigned HANG_SECONDS = 1500;
 constexpr char REPORTED = '+';
 constexpr char FAILED = '!';
 
+pid_t Fork() {
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    return child >= 0 ? child : throw DriveError("cannot start a process: {}", std::strerror(errno));
+}
+
+// Empty for an orderly end.
+std::string FailureOf(int status) {
+    if (WIFSIGNALED(status))
+        return WTERMSIG(status) == SIGALRM ? "the app hung"
+                                           : fmt::format("the app died: {}", strsignal(WTERMSIG(status)));
+    return WEXITSTATUS(status) == 0 ? "" : fmt::format("the app exited with status {}", WEXITSTATUS(status));
+}
+
 // Entries end in a zero byte and are flushed at once, so that they survive a crash.
 [[noreturn]] void RunChild(const Job& job, const fs::path& file) {
-    alarm(HANG_SECONDS);
+    ExpectProgressWithin(HANG_SECONDS);
     {
         std::ofstream channel(file);
         try {
@@ -36,11 +50,8 @@ Outcome ReadOutcome(const fs::path& file, int status) {
     std::ifstream channel(file);
     for (std::string entry; std::getline(channel, entry, '\0');)
         (entry.front() == FAILED ? outcome.failure : outcome.lines.emplace_back()) = entry.substr(1);
-    if (WIFSIGNALED(status))
-        outcome.failure =
-            WTERMSIG(status) == SIGALRM ? "the app hung" : fmt::format("the app died: {}", strsignal(WTERMSIG(status)));
-    else if (WEXITSTATUS(status) != 0)
-        outcome.failure = fmt::format("the app exited with status {}", WEXITSTATUS(status));
+    if (status != 0)
+        outcome.failure = FailureOf(status);
     return outcome;
 }
 
@@ -64,10 +75,7 @@ void RunIsolated(const std::vector<Job>& jobs, int atOnce, const std::function<v
     std::map<pid_t, size_t> running;
     for (size_t next = 0; next < jobs.size() || !running.empty();) {
         if (next < jobs.size() && std::ssize(running) < atOnce) {
-            std::fflush(nullptr);
-            const pid_t child = fork();
-            if (child < 0)
-                throw DriveError("cannot start a process: {}", std::strerror(errno));
+            const pid_t child = Fork();
             if (child == 0)
                 RunChild(jobs[next], channelOf(next));
             running[child] = next++;
@@ -81,6 +89,27 @@ Outcome RunIsolated(const Job& job) {
     Outcome result;
     RunIsolated({job}, 1, [&](size_t, const Outcome& outcome) { result = outcome; });
     return result;
+}
+
+void ExpectProgressWithin(unsigned seconds) {
+    alarm(seconds);
+}
+
+void RunInCopy(const std::function<void()>& work) {
+    const pid_t child = Fork();
+    if (child == 0) {
+        try {
+            work();
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "{}\n", error.what());
+            _exit(1);
+        }
+        _exit(0); // What the copy inherited is still its parent's to close.
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (status != 0)
+        throw DriveError("{}", FailureOf(status));
 }
 
 } // namespace mirvel::drive

@@ -34,4 +34,9 @@ using Job = std::function<void(const Report& report)>;
 void RunIsolated(const std::vector<Job>& jobs, int atOnce, const std::function<void(size_t job, const Outcome&)>& done);
 Outcome RunIsolated(const Job& job);
 
+// For a job: it counts as hung unless it ends, or calls this again, in that time. 0 waits for ever.
+void ExpectProgressWithin(unsigned seconds);
+// For a job: runs the work in a throw-away copy of its process, and throws if that fails.
+void RunInCopy(const std::function<void()>& work);
+
 } // namespace mirvel::drive

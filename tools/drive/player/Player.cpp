@@ -1,14 +1,16 @@
 #include "tools/drive/player/Player.h"
 
+#include <fstream>
+
 #include "app/App.h"
 #include "engine/core/Random.h"
-#include "engine/graphics/Renderer.h"
 #include "engine/input/Touches.h"
 #include "engine/loop/BackgroundWork.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Layer.h"
 #include "engine/system/Device.h"
 #include "engine/system/Prefs.h"
+#include "engine/system/Resources.h"
 #include "framework/editing/EditorFiles.h"
 #include "framework/windows/WindowManager.h"
 #include "lobby/flow/LobbyUtils.h"
@@ -24,6 +26,7 @@ namespace {
 
 constexpr const char* COLLECTION_ENTRY = "FrontPage/Page/Puzzles";
 constexpr float SCROLL_SETTLE_SECONDS = 0.35f;
+constexpr float LOOK_SCALE = 0.25f;
 constexpr int MAX_WHEEL_TURNS = 200;
 // Shares of a box at which to try a tap, the likeliest first.
 constexpr std::array TAP_SHARES{0.5f, 0.25f, 0.75f, 0.1f, 0.9f};
@@ -65,6 +68,17 @@ void Player::LaunchScene(const std::string& scene) {
     if (const Result<> started = App::Start(scene); !started)
         throw DriveError("{}", started.error());
     Step();
+}
+
+void Player::HideResource(const std::string& file, std::string_view text) {
+    const std::filesystem::path overlay = _dataFolder / "resources";
+    std::filesystem::create_directories((overlay / file).parent_path());
+    // Not WriteFile, which waits for the disk.
+    std::filesystem::remove(overlay / file);
+    if (!(std::ofstream(overlay / file) << text << std::flush))
+        throw DriveError("cannot write {}", (overlay / file).string());
+    if (!std::exchange(_hidesResources, true))
+        Resources::AddOverlay(overlay);
 }
 
 void Player::Join(GameName game, GameMode mode, int stage) {
@@ -215,6 +229,12 @@ void Player::ScrollIntoView(const Element& element) {
             Wait(SCROLL_SETTLE_SECONDS);
         }
     }
+}
+
+void Player::Look() {
+    if (!_eye)
+        _eye = std::make_unique<Renderer>(IVec2(Screen::SIZE * LOOK_SCALE));
+    _eye->Render();
 }
 
 void Player::Screenshot(const std::filesystem::path& file) const {

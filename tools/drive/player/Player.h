@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/graphics/Renderer.h"
 #include "engine/input/Input.h"
 #include "engine/system/Clock.h"
 #include "framework/game/GameName.h"
@@ -35,6 +36,9 @@ public:
     void LaunchScene(const std::string& scene);
     bool launched() const { return _launched; }
     const std::filesystem::path& dataFolder() const { return _dataFolder; }
+
+    // From now on the app finds this text in place of the shipped file.
+    void HideResource(const std::string& file, std::string_view text);
 
     // The two jumps: into a stage, whatever is locked, and a save that has passed a mode's first stages.
     void Join(GameName game, GameMode mode, int stage);
@@ -71,6 +75,8 @@ public:
     // A point at which a finger would hit the element or something inside it.
     static std::optional<Vec2> Reach(const Element& element);
 
+    // Paints the screen, small and for nobody, so that the drawing code runs too.
+    void Look();
     void Screenshot(const std::filesystem::path& file) const;
     // Throws if the app has logged an error that nobody asked about, and forgets it.
     void RequireNoErrors();
@@ -83,6 +89,8 @@ private:
     void ScrollIntoView(const Element& element);
 
     std::filesystem::path _dataFolder;
+    std::unique_ptr<Renderer> _eye;
+    bool _hidesResources = false;
     Vec2 _finger{};
     bool _launched = false;
 };

@@ -11,8 +11,11 @@ int Happenings::Take(std::string_view part) {
 }
 
 Witness::Witness() {
-    Log::onLine().Add(
-        {this, [this](const LogLine& line) { (line.level >= LogLevel::Error ? errors : logs).Add(line.message); }});
+    Log::onLine().Add({this, [this](const LogLine& line) {
+                           (line.level >= LogLevel::Error ? errors : logs).Add(line.message);
+                           if (line.level == LogLevel::Exception)
+                               exceptions.Add(line.message);
+                       }});
     Audio::onPlay().Add({this, [this](const AudioClip& clip) { sounds.Add(clip.name()); }});
     ThirdSDK::inst().SetAnalyticsBackEnd(this);
 }

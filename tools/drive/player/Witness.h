@@ -24,10 +24,13 @@ class Witness : public AnalyticsBackEnd {
 public:
     Witness();
 
-    Happenings logs;   // Information and warnings.
-    Happenings errors; // Errors and worse; any that is left over fails the run.
-    Happenings sounds; // By resource name.
-    Happenings events; // Analytics, by name.
+    void Forget() { logs = errors = exceptions = sounds = events = {}; }
+
+    Happenings logs;       // Information and warnings.
+    Happenings errors;     // Errors and worse; any that is left over fails the run.
+    Happenings exceptions; // Those of the errors that were thrown.
+    Happenings sounds;     // By resource name.
+    Happenings events;     // Analytics, by name.
 
     void OnEvent(const std::string& name, const std::optional<ServiceValues>&) override { events.Add(name); }
     void OnLevelStart(const std::string&) override {}

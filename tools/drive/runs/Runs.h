@@ -28,10 +28,26 @@ struct GalleryOptions {
     std::string only; // A part of the names of the pictures to take.
 };
 
+struct MonkeyOptions {
+    uint64_t seed = 1; // The first one.
+    int seeds = 1;
+    int steps = 1000; // For each.
+};
+
+struct MutateOptions {
+    std::vector<std::string> readers; // Names, or their beginnings up to a slash; empty for all.
+    uint64_t seed = 1;
+    int from = 0; // The first input's number.
+    int inputs = 1000;
+    int tourEvery = 100;
+};
+
 bool RunScripts(const std::vector<std::filesystem::path>& scripts, const RunOptions& run);
 bool RunSweep(const SweepOptions& sweep, const RunOptions& run);
 bool RunGallery(const GalleryOptions& gallery, const RunOptions& run);
-bool RunMonkey(uint64_t seed, int steps, const RunOptions& run);
+bool RunMonkey(const MonkeyOptions& monkey, const RunOptions& run);
+bool RunMutate(const MutateOptions& mutate, const RunOptions& run);
+bool RunKill(uint64_t seed, int times, const RunOptions& run);
 bool RunBench(const std::string& only);
 bool RunLook(const std::string& item, const std::filesystem::path& picture, const std::vector<std::string>& settings);
 // Script commands given on the command line.
