@@ -54,6 +54,7 @@ void AddCameraManager() {
     cameras.uiCamera = SceneObject::FindPath(teaser::CameraUnit::LOBBY_STAGE)->Get<Camera>();
     cameras.mainCamera = SceneObject::FindPath(teaser::CameraUnit::LOBBY_MAIN)->Get<Camera>();
     cameras.mainCamera->orthographicSize = Screen::HEIGHT / GlobalData::PIXELS_PER_UNIT / 2;
+    cameras.mainCamera->cullingMask |= 1u << Camera::PRIVATE_LAYER;
 }
 
 void BuildLobbyScene() {

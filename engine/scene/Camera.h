@@ -14,6 +14,9 @@ namespace mirvel {
 // Screen points have y up, as in Input::pointer().
 class Camera : public Behaviour {
 public:
+    // Seen only by a camera that asks for it: for what must not show in a scene that is loaded on top.
+    static constexpr int PRIVATE_LAYER = 31;
+
     // The order is that of its layer; the toolkit's is Layer::TOOLKIT_ORDER.
     explicit Camera(int order = 0) : _order(order) {}
 
@@ -22,7 +25,7 @@ public:
 
     float orthographicSize = 5; // Half of the height it shows, in world units.
     std::optional<Paint> background;
-    uint32_t cullingMask = ~0u; // A bit for each object layer it sees.
+    uint32_t cullingMask = ~(1u << PRIVATE_LAYER); // A bit for each object layer it sees.
     bool isMain = true;
 
     float pixelsPerUnit() const { return Screen::HEIGHT / (2 * orthographicSize); }

@@ -1,4 +1,5 @@
 #include "engine/core/Json.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/scene/Camera.h"
 #include "framework/messaging/Message.h"
 #include "games/grid_puzzles/model/gear/GearGameModel.h"
@@ -91,6 +92,7 @@ TEST_F(FoldingFlow, ARefusedFoldSwingsBackAndUndoTurnsBackwards) {
 TEST_F(FoldingFlow, AHintMarksAndLocksItsColourAndLeavesNothingToReset) {
     Join({"AaBb"});
     Swipe({2, 0}, SWIPE_LEFT);
+    ASSERT_EQ(model.lstOperation.size(), 1U);
     Play("tap FOLDING_BLOCKS_GAME/comAdTips");
     EXPECT_TRUE(Board().BlockAt({1, 0})->object().Find("Tip")->activeSelf());
     EXPECT_FALSE(Board().BlockAt({2, 0})->object().Find("Tip")->activeSelf());
@@ -140,6 +142,20 @@ TEST_F(FoldingFlow, LeavingInMidAnimationLeavesNothingBehind) {
     EXPECT_EQ(SceneObject::Roots().size(), roots);
     Play("tap FOLDING_BLOCKS_GAME/btnHome; await top LOBBY");
     EXPECT_EQ(SceneObject::FindOfType<Slab>(), nullptr);
+}
+
+TEST_F(FoldingFlow, AnOpenBoardNeitherShowsNorFoldsBehindTheRiddles) {
+    Join({"Aaaa"});
+    const Vec2 block = OnScreen({0, 0});
+    Play("tap BackCanvas/Back; tap FrontPage/Page/Riddles; wait 1");
+    Renderer renderer(Screen::SIZE);
+    renderer.Render();
+    Board().object().SetActive(false);
+    EXPECT_FALSE(renderer.Render()) << "hiding the board changed the picture";
+
+    Board().object().SetActive(true);
+    player.Drag({block, block + SWIPE_RIGHT});
+    EXPECT_TRUE(model.lstOperation.empty());
 }
 
 // The three games without a window, which have no stages to join.

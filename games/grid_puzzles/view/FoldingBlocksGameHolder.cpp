@@ -234,6 +234,7 @@ void FoldingBlocksGameHolder::RefreshGuide() {
 void FoldingBlocksGameHolder::ShowGuide(const FoldingBlocksGuideData& step) {
     if (!_guideFinger) {
         _guideFinger = GlobalAssets::inst->guideFinger->Instantiate(&object()).Get<GuideFinger>();
+        _guideFinger->object().layer = object().layer;
         _guideFinger->sortingOrder = RoundToInt(-GUIDE_FINGER_Z);
     }
     const Cells cells = _modelFBGame.CellsOf(step.guideColor);

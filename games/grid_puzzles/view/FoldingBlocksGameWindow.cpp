@@ -1,6 +1,7 @@
 #include "games/grid_puzzles/view/FoldingBlocksGameWindow.h"
 
 #include "UI/FoldingBlocks/FoldingBlocksGameFrame.h"
+#include "engine/scene/Camera.h"
 #include "framework/scene/GlobalAssets.h"
 #include "games/grid_puzzles/view/FoldingBlocksAssets.h"
 #include "games/grid_puzzles/view/FoldingBlocksGameHolder.h"
@@ -12,6 +13,13 @@ namespace {
 
 bool HasHistory() {
     return !FoldingBlocksGameModel::inst().lstOperation.empty();
+}
+
+// The stage stays open while the player visits the riddles, whose cameras must not see it.
+SceneObject& Spawn(const Template& source) {
+    SceneObject& object = source.Instantiate();
+    object.layer = Camera::PRIVATE_LAYER;
+    return object;
 }
 
 // Destroying waits for the end of the frame; the object must stop at once.
@@ -36,9 +44,9 @@ void FoldingBlocksGameWindow::OnInit() {
 void FoldingBlocksGameWindow::InitView() {
     _frmFoldingBlocksGame = content<UI::FoldingBlocks::UIFoldingBlocksGameFrame>();
     _frmFoldingBlocksGame->txtGuide->SetVisible(FoldingBlocksGameModel::inst().isGuideLevel);
-    _gameBg = &GlobalAssets::inst->gameBgPrefab->Instantiate();
+    _gameBg = &Spawn(*GlobalAssets::inst->gameBgPrefab);
     _gameBg->Add<CommonGameBgBehaviour>();
-    _gameHolder = &FoldingBlocksAssets::inst->gameHolder->Instantiate().Add<FoldingBlocksGameHolder>();
+    _gameHolder = &Spawn(*FoldingBlocksAssets::inst->gameHolder).Add<FoldingBlocksGameHolder>();
 }
 
 void FoldingBlocksGameWindow::InitControl() {
