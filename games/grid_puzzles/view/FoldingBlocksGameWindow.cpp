@@ -31,7 +31,7 @@ void Remove(SceneObject& object) {
 } // namespace
 
 FoldingBlocksGameWindow::FoldingBlocksGameWindow() {
-    useModal = false;
+    modal = false;
 }
 
 void FoldingBlocksGameWindow::OnInit() {
