@@ -1,4 +1,5 @@
 #include "engine/core/Json.h"
+#include "engine/system/Files.h"
 #include "framework/editing/EditorFiles.h"
 #include "games/plumber/model/stage/PlumberFormat.h"
 #include "progression/model/roulette/RouletteModel.h"
@@ -74,6 +75,26 @@ TEST_F(PlumberFlow, ABoardPaintedInTheEditorIsSavedAsASoundStage) {
                                                    FieldsAre(5, PipeType::STRAIGHT, PipeColor::WHITE, 90),
                                                    FieldsAre(8, PipeType::END, PipeColor::RED, 180)));
     EXPECT_THAT(stage->answer->pathList.at(0).nodes, ElementsAre(FieldsAre(2, 0), FieldsAre(5, 0), FieldsAre(8, 180)));
+}
+
+TEST_F(PlumberFlow, TheEditorsHiddenBatchesRunOnEmptyBoardsAndWriteOnlyTheStatistics) {
+    Play("launch scene PlumberEditor; await shown root/btnTest");
+    const auto click = [this](const std::string& name) {
+        Element& button = player.Get("root/" + name);
+        button.Emit(button.onClick);
+    };
+    ASSERT_TRUE(EditorFiles::Write("Assets/Editor/PlumberData/temp/2_5.json", "{}"));
+    ASSERT_TRUE(EditorFiles::Write("Assets/Editor/PlumberData/temp/notes.json", "{}"));
+    for (const char* name : {"btnLoadMap", "btnLoadAnswer", "btnReCreateAll", "btnCreateStepData", "btnAnswerBatch"})
+        click(name);
+    Play("expect text root/txtLevel 5; wait 0.1; expect error notes.json 1");
+    EXPECT_THAT(ListFiles(EditorFiles::root / "Assets/Editor/PlumberData", ".json"), testing::IsEmpty());
+
+    const std::string statistics = *EditorFiles::Read("stepData.txt");
+    EXPECT_EQ(std::ranges::count(statistics, '\n'), 400);
+    EXPECT_THAT(statistics, testing::EndsWith("\r\n10_40\t-1\tS:0\tDS:0\tK:0\tDK:0\tT:0\tALL:0\tDIF:-1"
+                                              "\tRED_S:0\tBLUE_S:0\tGREEN_S:0\tRED_E:0\tBLUE_E:0\tGREEN_E:0"
+                                              "\tPURPLE_E:0\tYELLOW_E:0\tCYAN_E:0\r\n"));
 }
 
 } // namespace

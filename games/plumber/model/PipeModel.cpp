@@ -1,5 +1,6 @@
 #include "games/plumber/model/PipeModel.h"
 
+#include "engine/core/Log.h"
 #include "framework/messaging/Message.h"
 
 namespace mirvel::plumber {
@@ -57,6 +58,8 @@ std::vector<PlumberDirection> PipeModel::GetOtherExits(PlumberDirection startExi
         if (const PlumberDirection side = Turned(startExit, degrees); IsExitOpen(side))
             exits.push_back(side);
     }
+    if (exits.size() > 2) // A T piece, asked about its closed side.
+        Log::Info("出口多余两个，请检查 ");
     return exits;
 }
 
