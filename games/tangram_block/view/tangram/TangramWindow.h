@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/Quality.h"
 #include "games/tangram_block/model/tangram/TangramModelProxy.h"
 #include "games/tangram_block/view/tangram/TangramBoard.h"
 #include "lobby/play/PlayWindow.h"
@@ -53,6 +54,7 @@ private:
     TangramBoard::ShapeFrame* _frmGuideShape = nullptr;
     Transition* _currGuideTransition = nullptr;
     Tween _currMoveTweener; // Of the selected piece, to the finger.
+    AntiAliasing _antiAliasing;
 };
 
 } // namespace mirvel::tangram
