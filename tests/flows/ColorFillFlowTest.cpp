@@ -70,6 +70,17 @@ protected:
     }
 };
 
+struct ResetReport : AnalyticsBackEnd {
+    void OnEvent(const std::string& name, const std::optional<ServiceValues>& values) override {
+        if (name == "game_end")
+            resets = std::get<int64_t>(*values->Find("reset_count"));
+    }
+    void OnLevelStart(const std::string&) override {}
+    void OnLevelFinish(const std::string&) override {}
+
+    std::optional<int64_t> resets;
+};
+
 TEST_F(SnakeFlow, TouchingTheMiddleCutsBackCellByCellWhateverTheFingerDoesMeanwhile) {
     Join(TwelveCellLine());
     Drag({0, 3, 7, 4, 8});
@@ -110,6 +121,16 @@ TEST_F(SnakeFlow, SteppingBackIsOneWheelTryPerTouchAndAResetAnother) {
     )");
     EXPECT_THAT(Drawn(BLACK), ElementsAre(0));
     EXPECT_EQ(RouletteModel::inst().tryCount(), 3);
+}
+
+TEST_F(SnakeFlow, AResetCountsTwiceAndHomeLeadsToTheLobby) {
+    Join(TwelveCellLine());
+    ResetReport report;
+    ThirdSDK::inst().SetAnalyticsBackEnd(&report);
+    Play("tap COLORFILL_MAIN/btnReset; wait 1.1");
+    Drag({0, 3, 7, 4, 8, 11});
+    EXPECT_EQ(report.resets, 2);
+    Play("join COLOR_FILL EASY 3; tap COLORFILL_MAIN/btnHome; await windows LOBBY");
 }
 
 TEST_F(SnakeFlow, LockPicturesFollowTheKeys) {

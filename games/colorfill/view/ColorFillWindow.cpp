@@ -8,6 +8,8 @@
 #include "framework/time/TimeManager.h"
 #include "games/colorfill/model/ArrowSides.h"
 #include "games/colorfill/view/UIColorGridRender.h"
+#include "lobby/flow/LobbyUtils.h"
+#include "platform/store_ads/AdLabor.h"
 
 namespace mirvel::colorfill {
 namespace {
@@ -24,6 +26,11 @@ constexpr float BLINK_STEP_SECONDS = 0.08f;
 constexpr std::array BLINK_FRAMES{1, 2, 3, 3, 2, 1};
 // Several snakes blink faster than one, but never so fast that their eyes are not seen shut.
 constexpr int MOST_BLINK_FRAMES_PER_STEP = 3;
+
+// Steps count from 1.
+int GetBlinkFrame(int step) {
+    return BLINK_FRAMES[std::clamp<int>(step, 1, BLINK_FRAMES.size()) - 1];
+}
 
 // The page of ctrlHelp that explains the level's most advanced piece.
 std::string_view HelpPageFor(const LevelData& level) {
@@ -44,7 +51,6 @@ void ColorFillWindow::OnInit() {
     UIColorFillFrame* frame = content<UIColorFillFrame>();
     _frmPlay = frame->frmPlay;
     _frmPlay->ctrlHelp->SetSelectedPage(HelpPageFor(_colorFillModel.levelData));
-    _lastBlinkTime = Time::now();
     StartPlay({.list = _frmPlay->ListGrid,
                .card = _frmPlay->card,
                .scaled = _frmPlay->ListGrid,
@@ -89,6 +95,13 @@ bool ColorFillWindow::OnClickTip() {
     return true;
 }
 
+// Unlike the other games, it leaves what lies above the board, such as a hint's effect, to close by itself.
+void ColorFillWindow::OnClickHome() {
+    WindowManager::Close(WindowId::COLORFILL_MAIN);
+    LobbyUtils::GoToLobby();
+    AdLabor::ShowInterAd(AdSceneName::SCN_INSERT_GAME_EXIT, true);
+}
+
 void ColorFillWindow::OnLevelCompletedHandle() {
     PathWindow::OnLevelCompletedHandle();
     AllColorBlink();
@@ -118,7 +131,7 @@ void ColorFillWindow::OnBlinkHandler() {
     _effectCount += std::min(static_cast<int>(_lstBlinkPoints.size()), MOST_BLINK_FRAMES_PER_STEP);
     if (_effectCount == 0 || _effectCount > std::ssize(BLINK_FRAMES))
         return StopBlink();
-    ShowBlinkFrame(BLINK_FRAMES[_effectCount - 1]);
+    ShowBlinkFrame(GetBlinkFrame(_effectCount));
 }
 
 void ColorFillWindow::StopBlink() {

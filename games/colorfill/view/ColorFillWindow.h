@@ -18,6 +18,7 @@ public:
 protected:
     void OnInit() override;
     bool OnClickTip() override;
+    void OnClickHome() override;
 
     PathTool& rules() override { return _colorFillTool; }
     void SetGridColor(const PointStruct& point) override;

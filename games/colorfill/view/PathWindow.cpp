@@ -18,10 +18,7 @@ constexpr float CUT_BACK_SECONDS_PER_CELL = 0.03f;
 } // namespace
 
 void PathWindow::StartPlay(const BoardView::Layout& layout, UI::Common::UIBottomAreaFrame& bottomBar) {
-    _board.emplace(layout, rules().model());
-    DrawAllGridColor();
-    _board->RandomFadeIn();
-
+    InitView(layout);
     for (const PointStruct& point : rules().model().lstGridPoint)
         _board->cell(point.idx).onTouchBegin.Add({this, [this, index = point.idx] { OnGridTouchBegin(index); }});
     contentPane()->onTouchBegin.Add({this, &PathWindow::OnTouchBegin});
@@ -34,6 +31,13 @@ void PathWindow::StartPlay(const BoardView::Layout& layout, UI::Common::UIBottom
     CheckGuide();
     StartCountdown();
     IgnoreTouchesFor(OPENING_SECONDS);
+}
+
+void PathWindow::InitView(const BoardView::Layout& layout) {
+    _board.emplace(layout, rules().model());
+    DrawAllGridColor();
+    _board->RandomFadeIn();
+    OnFingerActive();
 }
 
 void PathWindow::OnShown() {
@@ -84,6 +88,10 @@ void PathWindow::OnTouchBegin() {
 
 void PathWindow::OnTouchEnd() {
     _touchState = TouchState::TouchEnd;
+    OnGridTouchEnd();
+}
+
+void PathWindow::OnGridTouchEnd() {
     rules().ClearSelection();
     OnFingerActive();
 }

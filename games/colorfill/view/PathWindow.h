@@ -38,6 +38,7 @@ protected:
 private:
     enum class TouchState { TouchBegin, TouchEnd };
 
+    void InitView(const BoardView::Layout& layout);
     void IgnoreTouchesFor(float seconds);
     void StartCountdown();
     void StopCountdown();
@@ -45,6 +46,7 @@ private:
     void OnTouchBegin();
     void OnTouchEnd();
     void OnGridTouchBegin(int index);
+    void OnGridTouchEnd();
     void UpdateTouchPos();
     void OnGridTouchOver(PointStruct& point, Vec2 fingerOffset);
     void StepBackTo(PointStruct& point);

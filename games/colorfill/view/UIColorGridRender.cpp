@@ -3,6 +3,7 @@
 #include "UI/ColorFill/ColorIcon.h"
 #include "framework/loading/GamePath.h"
 #include "framework/loading/UIPackageName.h"
+#include "games/colorfill/view/ArrowName.h"
 #include "games/colorfill/view/PathPose.h"
 
 namespace mirvel::UI::ColorFill {
@@ -25,18 +26,18 @@ struct ArrowPicture {
 };
 
 // In the order of ArrowType. The plain arrow is drawn pointing down.
-constexpr std::array<ArrowPicture, 12> ARROW_PICTURES{{{"arrow", 180},
-                                                       {"arrow", 0},
-                                                       {"arrow", -90},
-                                                       {"arrow", 90},
-                                                       {"down-left"},
-                                                       {"down-right"},
-                                                       {"left-down"},
-                                                       {"left-up"},
-                                                       {"right-down"},
-                                                       {"right-up"},
-                                                       {"up-left"},
-                                                       {"up-right"}}};
+constexpr std::array<ArrowPicture, 12> ARROW_PICTURES{{{ArrowName::UP, 180},
+                                                       {ArrowName::DOWN, 0},
+                                                       {ArrowName::RIGHT, -90},
+                                                       {ArrowName::LEFT, 90},
+                                                       {ArrowName::DOWN_LEFT},
+                                                       {ArrowName::DOWN_RIGHT},
+                                                       {ArrowName::LEFT_DOWN},
+                                                       {ArrowName::LEFT_UP},
+                                                       {ArrowName::RIGHT_DOWN},
+                                                       {ArrowName::RIGHT_UP},
+                                                       {ArrowName::UP_LEFT},
+                                                       {ArrowName::UP_RIGHT}}};
 
 std::string UrlOf(std::string_view picture) {
     return GamePath::GetUiResUrl(UIPackageName::COLOR_FILL, picture);
@@ -84,11 +85,27 @@ void UIColorGridRender::ShowBlink(ColorType colour, int frame) {
         icon_effect->SetUrl(UrlOf(fmt::format("{}_fps_{}", COLOR_NAMES[ToInt(colour)], frame)));
 }
 
+void UIColorGridRender::ClearGridColor() {
+    if (!visible())
+        return;
+    SetGridColor({}, {}, false);
+    lblCount->SetVisible(false);
+}
+
+void UIColorGridRender::SetLockPointRotation() {
+    colorLoader->imgColor->SetRotation(0);
+    colorLoader->imgColor->SetScale(1);
+}
+
 void UIColorGridRender::SetGridColor(const PointStruct& point, const LevelData& level, bool isHole) {
     icon_bg->SetUrl(point.IsPainted() ? UrlOf(fmt::format("{}_tile", COLOR_NAMES[ToInt(point.colorType)])) : "");
     colorLoader->imgColor->SetUrl(UrlOf(GetGridColorResName(point, isHole)));
-    colorLoader->imgColor->SetRotation(RotationOf(point));
-    colorLoader->imgColor->SetScale({1, IsMirrored(point, level) ? -1 : 1});
+    if (isHole) {
+        SetLockPointRotation();
+    } else {
+        colorLoader->imgColor->SetRotation(RotationOf(point));
+        colorLoader->imgColor->SetScale({1, IsMirrored(point, level) ? -1 : 1});
+    }
     face->SetVisible(IsHead(point));
     face->SetRotation(point.lastPoint ? RotationOf(point) : RESTING_FACE_DEGREES);
 }

@@ -13,9 +13,13 @@ public:
     void ShowInEditor(const colorfill::PointStruct& point, const colorfill::LevelSketch& sketch);
     // Frames 1 to 3 close the eyes further and further; 0 opens them.
     void ShowBlink(colorfill::ColorType colour, int frame);
+    // Shows the cell unpainted, whatever the model says. Its mark stays.
+    void ClearGridColor();
 
 private:
     void SetGridColor(const colorfill::PointStruct& point, const colorfill::LevelData& level, bool isHole);
+    // A hole's picture stands upright.
+    void SetLockPointRotation();
     void ShowNumber(const colorfill::PointStruct& point, const colorfill::ColorFillTool& rules);
     void SetGridTip(const colorfill::PointStruct& point, const colorfill::ColorFillTool& rules);
     // An empty name hides the mark.
