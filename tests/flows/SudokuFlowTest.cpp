@@ -57,5 +57,24 @@ TEST_F(SudokuFlow, AFullBoardWithAWrongDigitIsNoWinAndANewMoveDropsWhatWasUndone
     Play("expect text SUDOKU/lstNode/1/txtNum 2");
 }
 
+TEST_F(SudokuFlow, FillingInAllNotesIsOneStepToUndoHoweverOftenItIsAskedFor) {
+    Join(3, SolvedExcept({11, 12}));
+    for (int ask = 0; ask < 2; ++ask) {
+        window().OnMarkClick();
+        Play("tap ASK/btnConfirm; await not open ASK; expect shown SUDOKU/lstNode/0/lblCdd1");
+    }
+    window().OnUndoClick();
+    Play("expect not shown SUDOKU/lstNode/0/lblCdd1");
+}
+
+TEST_F(SudokuFlow, ALessonReleasedBetweenTwoStepsOpensTheWholeBoard) {
+    Join(1, SolvedExcept({11, 17, 99}));
+    Play("tap SUDOKU/lstNode/0; tap SUDOKU/lstInputNum/0; expect not touchable SUDOKU/btnReplay");
+    window().ReleaseGuide();
+    Play("wait 1; expect touchable SUDOKU/btnReplay; expect enabled SUDOKU/lstNode/80");
+    window().OnHomeClick();
+    Play("await top LOBBY; expect not open SUDOKU");
+}
+
 } // namespace
 } // namespace mirvel::sudoku

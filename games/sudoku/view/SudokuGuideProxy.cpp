@@ -83,7 +83,7 @@ void SudokuGuideProxy::FadeToStep(int next) {
         _window.Select(NO_CELL);
     };
     _window.SetLocked(true);
-    _frmPlay.GetTransition(fmt::format("tG{}", next - 1))->PlayReverse({&_window, onFaded});
+    _frmPlay.GetTransition(fmt::format("tG{}", next - 1))->PlayReverse({this, onFaded});
 }
 
 void SudokuGuideProxy::ShowStep(int next) {

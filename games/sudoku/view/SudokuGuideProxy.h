@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Owner.h"
 #include "games/sudoku/model/board/Sudoku.h"
 
 namespace mirvel::UI::Sudoku {
@@ -15,7 +16,7 @@ class SudokuWindow;
 //
 //   stage 1:  1 block 1  ->  2 row 1  ->  3 column 1  ->  4 block 5 with row 4 and column 4
 //   stage 2:  5 blocks 1, 2 and 3  ->  6 also blocks 4 and 7
-class SudokuGuideProxy {
+class SudokuGuideProxy : public Owner {
 public:
     static bool IsLessonSelected();
 

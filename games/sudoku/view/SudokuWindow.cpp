@@ -86,6 +86,19 @@ void SudokuWindow::ShowPlayFrame() {
     }
 }
 
+void SudokuWindow::ReleaseGuide() {
+    if (!_proxyGuide)
+        return;
+    _proxyGuide.reset();
+    SetLocked(false);
+    RefreshView();
+}
+
+void SudokuWindow::OnHomeClick() {
+    WindowManager::CloseAllWindow();
+    LobbyUtils::GoToLobby();
+}
+
 void SudokuWindow::SetLocked(bool locked) {
     _uiPanel->SetTouchable(!locked && !_isComplete);
 }

@@ -41,6 +41,9 @@ public:
     void OnUndoClick();
     void OnRedoClick();
     void OnMarkClick();
+    void OnHomeClick();
+    // Ends the lesson's hold on the board, also between two steps.
+    void ReleaseGuide();
 
 protected:
     void OnInit() override;
