@@ -1,6 +1,7 @@
 #include "engine/core/Json.h"
 #include "engine/system/Files.h"
 #include "engine/system/Resources.h"
+#include "framework/effects/UIParticle.h"
 #include "games/mazedash/model/MazeDashDiagram.h"
 #include "games/mazedash/model/MazeDashFiles.h"
 #include "games/mazedash/model/MazeDashModel.h"
@@ -29,10 +30,11 @@ protected:
         player.Release();
     }
     const std::vector<int>& Body() const { return MazeDashModel::inst().lstPlayerModel.front().lstPlayerBody; }
-    int ItemsShown() {
+    int ItemsShown() { return Shown<UI::MazeDash::UIMazeDashItemRender>(); }
+    template <class View>
+    int Shown() {
         int count = 0;
-        drive::VisitShown(player.Get("MAZE_DASH"),
-                          [&](Element& view) { count += view.As<UI::MazeDash::UIMazeDashItemRender>() != nullptr; });
+        drive::VisitShown(player.Get("MAZE_DASH"), [&](Element& view) { count += view.As<View>() != nullptr; });
         return count;
     }
 
@@ -63,6 +65,16 @@ TEST_F(MazeDashFlow, AHintReturnsToTheAnswerAndKeepsTheBoardToItself) {
 
     Play("tap MAZE_DASH/comAdTips; tap MAZE_DASH/btnReset; expect enabled MAZE_DASH/comAdTips; wait 1");
     EXPECT_THAT(Body(), ElementsAre(0));
+}
+
+TEST_F(MazeDashFlow, ATeleportLeavesTwoTrailsUntilTheRestart) {
+    Join(StageFromDiagram({"1a#", "a..", "##."}, "RD"));
+    Swipe(RIGHT);
+    player.Wait(3);
+    EXPECT_EQ(ItemsShown(), 0);
+    EXPECT_EQ(Shown<UIParticle>(), 2);
+    Play("tap MAZE_DASH/btnReset; wait 1");
+    EXPECT_EQ(Shown<UIParticle>(), 0);
 }
 
 TEST_F(MazeDashFlow, ARestartBringsBackAKeyAndLockThatWereStillFading) {
