@@ -39,6 +39,10 @@ std::string Deployment::Setting(std::string_view key) {
     return found == settings().end() ? "" : found->second;
 }
 
+void Deployment::Reload() {
+    settings() = Load();
+}
+
 void Deployment::Override(std::string_view key, std::string value) {
     settings()[std::string(key)] = std::move(value);
 }

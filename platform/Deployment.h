@@ -11,6 +11,8 @@ class Deployment {
 public:
     // Empty when the key is not set.
     static std::string Setting(std::string_view key);
+    // Reads the resource again, dropping the overrides.
+    static void Reload();
     // For this run only.
     static void Override(std::string_view key, std::string value);
 };

@@ -1,9 +1,8 @@
 #include "engine/graphics/Palette.h"
 
 #include "engine/core/Format.h"
-#include "engine/core/Json.h"
 #include "engine/core/Log.h"
-#include "engine/core/OrderedMap.h"
+#include "engine/graphics/PaletteTable.h"
 #include "engine/system/Resources.h"
 
 namespace mirvel {
@@ -11,39 +10,13 @@ namespace {
 
 constexpr Color UNKNOWN_COLOR = Color::Rgb(0xFF00FF);
 
-struct Palettes {
-    std::map<std::string, int, std::less<>> slots;
-    OrderedMap<std::string, std::vector<Color>> colors;
-    size_t selected = 0;
-};
-
-Palettes ReadPalettes(const Json& json) {
-    Palettes table;
-    for (const auto& [palette, entries] : json.Members()) {
-        const bool first = table.colors.empty();
-        std::vector<Color> colors = first ? std::vector<Color>() : table.colors.begin()->second;
-        for (const auto& [name, value] : entries.Members()) {
-            if (first && table.slots.emplace(name, colors.size()).second)
-                colors.emplace_back();
-            const auto color = Color::Parse(value.String());
-            if (!color || !table.slots.contains(name))
-                throw JsonError(fmt::format("bad colour \"{}\" in {}", name, palette));
-            colors[table.slots[name]] = *color;
-        }
-        table.colors[palette] = std::move(colors);
-    }
-    if (table.colors.empty())
-        throw JsonError("there is no palette");
-    return table;
-}
-
-Palettes& Table() {
-    static Palettes table = [] {
-        auto read = ReadJson(Resources::LoadText("cfg/Palettes").value_or(""), ReadPalettes);
+PaletteTable& Table() {
+    static PaletteTable table = [] {
+        auto read = PaletteTable::Parse(Resources::LoadText("cfg/Palettes").value_or(""));
         if (read)
             return *read;
         Log::Error("@Palette cannot read cfg/Palettes: {}", read.error());
-        return Palettes{.colors = {{"", {}}}};
+        return PaletteTable{.colors = {{"", {}}}};
     }();
     return table;
 }
@@ -61,7 +34,7 @@ std::optional<float> TakePercent(std::string_view& text, char mark) {
 } // namespace
 
 void Palette::Select(std::string_view palette) {
-    Palettes& table = Table();
+    PaletteTable& table = Table();
     const auto found = std::ranges::find(table.colors, palette, [](const auto& entry) { return entry.first; });
     table.selected = found == table.colors.end() ? 0 : found - table.colors.begin();
 }
@@ -76,7 +49,7 @@ std::optional<int> Palette::SlotOf(std::string_view color) {
 }
 
 Color Palette::At(int slot) {
-    const Palettes& table = Table();
+    const PaletteTable& table = Table();
     return table.colors.begin()[table.selected].second[slot];
 }
 

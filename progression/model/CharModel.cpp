@@ -1,6 +1,5 @@
 #include "progression/model/CharModel.h"
 
-#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/system/Prefs.h"
@@ -8,6 +7,7 @@
 #include "framework/config/PrefsDef.h"
 #include "framework/loading/AssetManager.h"
 #include "lobby/save/RemoteSaveManager.h"
+#include "progression/model/LevelTable.h"
 
 namespace mirvel {
 namespace {
@@ -32,13 +32,6 @@ std::string NewUuid() {
     const uint64_t low = Random::inst().Next();
     return fmt::format("{:08x}-{:04x}-4{:03x}-{:04x}-{:012x}", high >> 32, high >> 16 & 0xFFFF, high & 0xFFF,
                        0x8000 | low >> 50, low & 0xFFFF'FFFF'FFFF);
-}
-
-std::map<std::string, CharLevelData> ReadLevelTable(const Json& json) {
-    std::map<std::string, CharLevelData> table;
-    for (const auto& [key, row] : json.Members())
-        table[key] = {row["level"].Int(), row["exp"].Int(1, MAX_GRANT), row["rewardCoin"].Int(0, MAX_GRANT)};
-    return table;
 }
 
 } // namespace
@@ -82,7 +75,7 @@ void CharModel::InitLevelData() {
     const auto asset = AssetManager::Load<TextAsset>(LEVEL_DATA_PATH);
     if (!asset)
         return Log::Error("load level data error!!!");
-    const auto table = ReadJson(asset->text, ReadLevelTable);
+    const auto table = ParseLevelTable(asset->text);
     if (!table)
         return Log::Error("@CharModel bad {}: {}", LEVEL_DATA_PATH, table.error());
     dicLevelData = *table;

@@ -1,6 +1,7 @@
 // The shipped tables and language files.
 #include "engine/core/Format.h"
-#include "engine/graphics/Palette.h"
+#include "engine/graphics/PaletteTable.h"
+#include "engine/loop/Engine.h"
 #include "engine/system/Files.h"
 #include "engine/system/Prefs.h"
 #include "engine/system/Resources.h"
@@ -12,7 +13,7 @@
 #include "lobby/model/LobbyModel.h"
 #include "platform/Deployment.h"
 #include "platform/ads/SpecialDayList.h"
-#include "progression/model/CharModel.h"
+#include "progression/model/LevelTable.h"
 #include "progression/model/brain/NpcModel.h"
 #include "progression/model/mission/MissionManager.h"
 #include "teaser/text/FileControl.h"
@@ -39,13 +40,11 @@ void Hide(Player& player, const Sample& input) {
     player.HideResource(input.place, input.text);
 }
 
-Reader File(const std::string& file, void (*read)(const std::string& text), const char* tour = nullptr,
-            Needs needs = Needs::Nothing) {
+Reader File(const std::string& file, void (*read)(const std::string& text), const char* tour = nullptr) {
     return {.name = "table/" + file.substr(0, file.rfind('.')),
             .samples = [file] { return std::vector{Shipped(file)}; },
             .put = Hide,
             .read = [read](Player&, const Sample& input) { read(input.text); },
-            .needs = needs,
             .tour = tour ? [tour](Player& player, const Sample&) { TryCommands(player, tour); } : Reader::Step()};
 }
 
@@ -80,8 +79,10 @@ void ReadSwitches(const std::string&) {
 }
 
 void ReadMissions(const std::string&) {
-    LobbyModel::inst().Init4Dev();
-    MissionManager::inst().Init();
+    if (LobbyModel::inst().lstGames().empty())
+        LobbyModel::inst().Init4Dev();
+    MissionManager().Init();
+    Engine::Step();
 }
 
 void ReadQuestions(const std::string&) {
@@ -91,7 +92,6 @@ void ReadQuestions(const std::string&) {
 }
 
 std::vector<Reader> Table() {
-    using enum Needs;
     return {
         Language("code"),
         Language("ui"),
@@ -100,12 +100,11 @@ std::vector<Reader> Table() {
         File("cfg/DiffData.json", ReadSwitches, LOBBY_TOUR),
         File("cfg/Holidays.json", [](auto& text) { Accepted(SpecialDayList::Extract(text)); }),
         File(
-            "cfg/Palettes.json", [](auto&) { Palette::Select("NIGHT"); }, "theme NIGHT; open BRAIN", OwnProcess),
+            "cfg/Palettes.json", [](auto& text) { Accepted(PaletteTable::Parse(text)); }, "theme NIGHT; open BRAIN"),
+        File("cfg/Deployment.json", [](auto&) { Deployment::Reload(); }),
         File(
-            "cfg/Deployment.json", [](auto&) { Deployment::Setting(""); }, nullptr, OwnProcess),
-        File(
-            "bundle/levelData.json", [](auto&) { CharModel::inst(); }, LOBBY_TOUR, OwnProcess),
-        File("bundle/missionData.json", ReadMissions, MISSION_TOUR, OwnProcess),
+            "bundle/levelData.json", [](auto& text) { Accepted(ParseLevelTable(text)); }, LOBBY_TOUR),
+        File("bundle/missionData.json", ReadMissions, MISSION_TOUR),
         File(
             "bundle/RandomNameData.json", [](auto&) { NpcModel::inst().Init(); },
             "open BRAIN_RANK; wait 2; open BRAIN"),

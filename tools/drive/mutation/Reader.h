@@ -14,8 +14,7 @@ struct Sample {
 // What has to be there for a reader to read.
 enum class Needs {
     Nothing,
-    App,        // A running one, which is kept from input to input.
-    OwnProcess, // It reads only once in a process's life.
+    App, // A running one, which is kept from input to input.
 };
 
 // Code that takes data from outside, as `mirvel-drive mutate` sees it. It may refuse an input by logging an error;

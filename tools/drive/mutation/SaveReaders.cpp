@@ -5,8 +5,11 @@
 #include "engine/system/PrefsDatabase.h"
 #include "framework/toolbox/PrefsModel.h"
 #include "games/sudoku/model/SudokuPlayRecord.h"
-#include "lobby/flow/InitLobby.h"
+#include "lobby/model/LobbyModel.h"
+#include "lobby/model/ProgressRepair.h"
+#include "lobby/model/StageModel.h"
 #include "progression/model/DailyDataModel.h"
+#include "progression/model/brain/BrainModel.h"
 #include "progression/model/mission/MissionInfo.h"
 #include "tools/drive/mutation/Reader.h"
 #include "tools/drive/player/Isolation.h"
@@ -52,6 +55,7 @@ std::string TextOf(const PrefsDatabase::Value& value) {
 }
 
 void PutIntoSave(Player&, const Sample& input) {
+    Prefs::DeleteAll();
     for (const auto& [key, value] : PlayedSave().values) {
         const std::string text = key == input.place ? input.text : TextOf(value);
         const auto number = std::holds_alternative<int>(value) ? ParseInt(text) : std::nullopt;
@@ -59,9 +63,20 @@ void PutIntoSave(Player&, const Sample& input) {
     }
 }
 
-void StartModels(const std::string&) {
-    DailyDataModel::inst().Init();
-    SceneObject::Create("InitLobby").Add<InitLobby>();
+// As start-up does. The values that are only used later are met by the tours.
+void ReadProgress(const std::string&) {
+    LobbyModel& lobby = LobbyModel::inst();
+    if (lobby.lstGames().empty())
+        lobby.Init4Dev();
+    // The records are read once in an instance's life.
+    std::destroy_at(&StageModel::inst());
+    std::construct_at(&StageModel::inst());
+    ProgressRepair::CountPassesOnce();
+    ProgressRepair::RestoreTangramRecordsOnce();
+    ProgressRepair::TrimRecords();
+    ProgressRepair::RecomputeLevel();
+    BrainModel::inst().InitBrainValue(lobby);
+    lobby.GetGameOpenNotices();
 }
 
 void Tour(Player& player, const Sample&) {
@@ -71,8 +86,7 @@ void Tour(Player& player, const Sample&) {
 }
 
 // The values in which the mark occurs; without a mark, all that are no record.
-Reader Saved(const std::string& name, std::string_view mark, void (*read)(const std::string& text),
-             Needs needs = Needs::Nothing) {
+Reader Saved(const std::string& name, std::string_view mark, void (*read)(const std::string& text)) {
     const auto samples = [mark] {
         std::vector<Sample> found;
         for (const auto& [key, value] : PlayedSave().values) {
@@ -83,7 +97,7 @@ Reader Saved(const std::string& name, std::string_view mark, void (*read)(const 
         return found;
     };
     return {"save/" + name, samples, PutIntoSave, [read](Player&, const Sample& input) { read(input.text); },
-            needs,          Tour};
+            Needs::Nothing, Tour};
 }
 
 void OpenDatabase(Player&, const Sample& input) {
@@ -105,8 +119,8 @@ std::vector<Sample> TypedValues() {
 
 std::vector<Reader> Table() {
     return {
-        Saved("stage-records", "\"stg\"", StartModels, Needs::OwnProcess),
-        Saved("values", "", StartModels, Needs::OwnProcess),
+        Saved("stage-records", "\"stg\"", ReadProgress),
+        Saved("values", "", ReadProgress),
         Saved("missions", "checkCount", [](auto& text) { Accepted(MissionInfo::Parse(text)); }),
         Saved("daily", "dayOfYear", [](auto&) { DailyDataModel::inst().Init(); }),
         Saved("sudoku", "iUseTime", [](auto& text) { Accepted(sudoku::SudokuPlayRecord::Parse(text)); }),

@@ -95,21 +95,4 @@ void ExpectProgressWithin(unsigned seconds) {
     alarm(seconds);
 }
 
-void RunInCopy(const std::function<void()>& work) {
-    const pid_t child = Fork();
-    if (child == 0) {
-        try {
-            work();
-        } catch (const std::exception& error) {
-            fmt::print(stderr, "{}\n", error.what());
-            _exit(1);
-        }
-        _exit(0); // What the copy inherited is still its parent's to close.
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (status != 0)
-        throw DriveError("{}", FailureOf(status));
-}
-
 } // namespace mirvel::drive

@@ -36,7 +36,5 @@ Outcome RunIsolated(const Job& job);
 
 // For a job: it counts as hung unless it ends, or calls this again, in that time. 0 waits for ever.
 void ExpectProgressWithin(unsigned seconds);
-// For a job: runs the work in a throw-away copy of its process, and throws if that fails.
-void RunInCopy(const std::function<void()>& work);
 
 } // namespace mirvel::drive

@@ -86,13 +86,9 @@ private:
     void ReadRest(Player& player, const Report& report) const {
         if (_reader.needs == Needs::App)
             player.Launch();
-        ExpectProgressWithin(0);
         for (int number = _next; number < end(); ++number) {
-            const auto read = [&] {
-                ExpectProgressWithin(HANG_SECONDS);
-                report(std::string(Try(player, _reader.read, Input(number)) ? ACCEPTED : REFUSED));
-            };
-            _reader.needs == Needs::OwnProcess ? RunInCopy(read) : read();
+            ExpectProgressWithin(HANG_SECONDS);
+            report(std::string(Try(player, _reader.read, Input(number)) ? ACCEPTED : REFUSED));
         }
     }
 
