@@ -1,4 +1,5 @@
 #include "engine/core/Json.h"
+#include "engine/graphics/Quality.h"
 #include "games/line_connect/model/weave/WeaveLineFormat.h"
 #include "games/line_connect/model/weave/WeaveLineModel.h"
 #include "progression/model/roulette/RouletteModel.h"
@@ -59,6 +60,15 @@ TEST_F(WeaveLineFlow, ARefusedDragMarksItsCrossingsAndBothCopiesSpringBackInThei
     Play("expect not shown WEAVE_LINE/marks/0; expect alpha WEAVE_LINE/group1/line0 0; wait 0.6");
     Play("expect alpha WEAVE_LINE/group0/line0 1; expect alpha WEAVE_LINE/group1/line0 1");
     EXPECT_EQ(RouletteModel::inst().tryCount(), 1);
+}
+
+TEST_F(WeaveLineFlow, LinesStaySmoothAtTheLowestQualityUntilTheWindowCloses) {
+    Quality::Decrease();
+    Quality::Decrease();
+    Join();
+    EXPECT_EQ(Quality::smoothing(), QualityLevel::Medium);
+    Play("tap WEAVE_LINE/btnHome; wait 0.5");
+    EXPECT_EQ(Quality::smoothing(), QualityLevel::Low);
 }
 
 TEST_F(WeaveLineFlow, AHintRestsTheScreenAndThenPointsTheWay) {

@@ -20,6 +20,11 @@ struct Ramp {
 // By mode.
 constexpr Ramp RAMPS[] = {{1, 4}, {4, 6}, {6, 9}, {9, 12}, {7, 10, WeaveLineLevelMode::COPY}};
 
+// The stages after the mirror's tutorial lead up to its ramp with these numbers of moves.
+constexpr int COPY_MODE = 5;
+constexpr int COPY_PRACTICE_MOVES[] = {2, 2, 3, 3, 4, 5, 6};
+constexpr int FIRST_PRACTICE_STAGE = 2;
+
 // Strings through these points: segments, Vs, triangles and quadrilaterals. They are turned and mirrored at random.
 const std::vector<int> OPENINGS[] = {
     {11, 13},
@@ -58,7 +63,7 @@ std::vector<WeaveLine> DraftOpening(Random& random) {
 }
 
 // Every legal move, in a random order.
-std::vector<WeaveMove> LegalMoves(const WeaveLineModel& model, Random& random) {
+std::vector<WeaveMove> LegalMoves(WeaveLineModel& model, Random& random) {
     std::vector<WeaveMove> moves;
     for (int lineIndex = 0; lineIndex < std::ssize(model.lstShowLine().front()); ++lineIndex) {
         for (int point = 0; point < WeaveLineDefine::POINT_COUNT; ++point) {
@@ -120,34 +125,43 @@ std::string WithGoal(WeaveLineLevelData stage) {
     return ToJson(stage);
 }
 
+Result<std::string> DraftStage(WeaveLineLevelMode levelMode, int moves, float tangleChance, Random& random) {
+    WeaveLineLevelData stage{.levelMode = levelMode, .lstInitLine = DraftOpening(random)};
+    WeaveLineModel model;
+    model.Init(stage);
+    if (HidesALine(model))
+        return Fail("the opening hides its own copy");
+    for (int left = moves; left > 0; --left) {
+        const std::optional<WeaveMove> move = PlayRandomMove(model, random.Chance(tangleChance), random);
+        if (!move)
+            return Fail("no move is left");
+        stage.lstTips.push_back(*move);
+    }
+    return WithGoal(stage);
+}
+
 class WeaveMaker : public StageMaker {
 public:
     GamePlan Plan() const override {
-        return {.game = GameName::WEAVE_LINE,
-                .folder = "WeaveLine",
-                .lessons = {{1, 1}, {1, 2}, {5, 1}},
-                .kinds = {"single", "copy", "split", "reused point"}};
+        GamePlan plan{.game = GameName::WEAVE_LINE,
+                      .folder = "WeaveLine",
+                      .lessons = {{1, 1}, {1, 2}, {COPY_MODE, 1}},
+                      .kinds = {"single", "copy", "split", "reused point"}};
+        for (int practice = 0; practice < std::ssize(COPY_PRACTICE_MOVES); ++practice)
+            plan.lessons.push_back({COPY_MODE, FIRST_PRACTICE_STAGE + practice});
+        return plan;
     }
 
     Result<std::string> Draft(const Slot& slot, Random& random) const override {
         const Ramp& ramp = RAMPS[slot.band];
-        WeaveLineLevelData stage{.levelMode = ramp.levelMode, .lstInitLine = DraftOpening(random)};
-        WeaveLineModel model;
-        model.Init(stage);
-        if (HidesALine(model))
-            return Fail("the opening hides its own copy");
-        const float tangleChance = Lerp(FIRST_TANGLE_CHANCE, LAST_TANGLE_CHANCE, slot.progress);
-        for (int left = RoundToInt(Lerp<float>(ramp.firstMoves, ramp.lastMoves, slot.inBand)); left > 0; --left) {
-            const std::optional<WeaveMove> move = PlayRandomMove(model, random.Chance(tangleChance), random);
-            if (!move)
-                return Fail("no move is left");
-            stage.lstTips.push_back(*move);
-        }
-        return WithGoal(stage);
+        return DraftStage(ramp.levelMode, RoundToInt(Lerp<float>(ramp.firstMoves, ramp.lastMoves, slot.inBand)),
+                          Lerp(FIRST_TANGLE_CHANCE, LAST_TANGLE_CHANCE, slot.progress), random);
     }
 
     // A roof, an arrow and a mirrored roof. The pages of WeaveLineGuideMask2 sketch these moves.
-    Result<std::string> Lesson(StageId id, Random&) const override {
+    Result<std::string> Lesson(StageId id, Random& random) const override {
+        if (id.mode == COPY_MODE && id.stage >= FIRST_PRACTICE_STAGE)
+            return DraftStage(WeaveLineLevelMode::COPY, COPY_PRACTICE_MOVES[id.stage - FIRST_PRACTICE_STAGE], 0, random);
         if (id == StageId{1, 1})
             return WithGoal({.lstInitLine = {{15, 19}}, .lstTips = {{{15, 19}, 7}}, .lstGuideMask = {0}});
         if (id == StageId{1, 2}) {

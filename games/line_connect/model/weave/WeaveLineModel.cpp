@@ -85,35 +85,35 @@ std::optional<WeaveMove> WeaveLineModel::GetNextTip() const {
 }
 
 bool WeaveLineModel::CanAddLine(int lineGroup, int lineIndex, int addPoint,
-                                std::vector<Vec2>* lstIntersectionPoint) const {
+                                std::vector<Vec2>* lstIntersectionPoint) {
     if (lstIntersectionPoint)
         lstIntersectionPoint->clear();
     const WeaveLine dragged = GetShownLine(lineGroup, lineIndex);
     if (IsEndOf(addPoint, dragged))
         return false;
+    std::vector<int> halves;
+    AppendHalves(halves, dragged, addPoint);
     if (_tipOperationStep < _tipStep) {
         const std::optional<WeaveMove> tip = GetNextTip();
         return tip && IsSameLine(tip->line, dragged) && tip->addPoint == addPoint;
     }
-    const std::vector<Vec2> crossings = FindCrossings(lineGroup, lineIndex, addPoint);
+    const std::vector<Vec2> crossings = FindCrossings(lineGroup, _lstShowLine[lineGroup][lineIndex], halves);
     if (lstIntersectionPoint)
         *lstIntersectionPoint = crossings;
     return crossings.empty();
 }
 
-std::vector<Vec2> WeaveLineModel::FindCrossings(int lineGroup, int lineIndex, int addPoint) const {
+std::vector<Vec2> WeaveLineModel::FindCrossings(int lineGroup, int draggedId, const std::vector<int>& halves) const {
     std::vector<Vec2> crossings;
-    const auto test = [&](WeaveLine line1, WeaveLine line2) {
-        if (const std::optional<Vec2> crossing = FindIntersection(line1, line2))
+    const auto test = [&](int line1Id, int line2Id) {
+        if (const std::optional<Vec2> crossing = IsIntersection(line1Id, line2Id))
             crossings.push_back(*crossing);
     };
-    const int draggedId = _lstShowLine[lineGroup][lineIndex];
-    const WeaveLine dragged = GetLine(draggedId);
-    test({dragged[0], addPoint}, {dragged[1], addPoint});
-    for (const int end : dragged) {
+    test(halves.front(), halves.back());
+    for (const int halfId : halves) {
         for (const int lineId : _lstShowLine[lineGroup]) {
             if (lineId != draggedId)
-                test({end, addPoint}, GetLine(lineId));
+                test(halfId, lineId);
         }
     }
     return crossings;

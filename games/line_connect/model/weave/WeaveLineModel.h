@@ -73,9 +73,13 @@ public:
     // The stored move that has to be made next, if there is one.
     std::optional<WeaveMove> GetNextTip() const;
 
+    // Where two lines cross in a way that forbids a move, in columns and lines.
+    std::optional<Vec2> IsIntersection(int line1Id, int line2Id) const {
+        return FindIntersection(GetLine(line1Id), GetLine(line2Id));
+    }
     // Gives every crossing that forbids the move, in columns and lines. Other groups are never in the way.
     bool CanAddLine(int lineGroup, int lineIndex, int addPoint,
-                    std::vector<Vec2>* lstIntersectionPoint = nullptr) const;
+                    std::vector<Vec2>* lstIntersectionPoint = nullptr);
     // The move must be allowed.
     void AddLine(int lineGroup, int lineIndex, int addPoint);
     void UndoOnce(bool sendEvent);
@@ -91,7 +95,7 @@ public:
 
 private:
     void AddTipStep();
-    std::vector<Vec2> FindCrossings(int lineGroup, int lineIndex, int addPoint) const;
+    std::vector<Vec2> FindCrossings(int lineGroup, int draggedId, const std::vector<int>& halves) const;
     void AppendHalves(std::vector<int>& lineIds, WeaveLine line, int pointIndex);
     int FindEndOnLine(int lineGroup, WeaveLine line) const;
     void ReplaceLines(int lineGroup, const std::vector<int>& removed, const std::vector<int>& added);

@@ -16,6 +16,8 @@ using UI::Flow::UIFlowLineFrame;
 
 constexpr float CREATE_LINE_SECONDS = 0.05f;
 constexpr float WAVE_STEP_SECONDS = 0.05f;
+// A cell keeps its place around the middle of the frame.
+constexpr Relation CENTRED[] = {Relation::Center, Relation::Middle};
 constexpr float SELECT_SIZE = 200;
 // The share of a cell's area that is taken off the squared distance to the tail.
 constexpr float TAIL_STICKINESS = 0.1f;
@@ -65,8 +67,11 @@ void FlowBoardView::CreateAllGrid(Action completeCallback) {
 
 void FlowBoardView::Dispose() {
     EndLife();
-    for (UIFlowGridFrame* frmGrid : std::views::values(_dicGridFrame))
+    for (UIFlowGridFrame* frmGrid : std::views::values(_dicGridFrame)) {
+        for (const Relation relation : CENTRED)
+            frmGrid->RemoveRelation(_frmPlay, relation);
         FlowFrameObjectPool::inst().gridFramePool.Store(OwnedAs<UIFlowGridFrame>(frmGrid->RemoveFromParent()));
+    }
     _dicGridFrame.clear();
 }
 
@@ -84,6 +89,8 @@ void FlowBoardView::CreateGrid(int gridIndex) {
     frmGrid->SetSize(_layout.gridSize);
     frmGrid->SetScale(_layout.sizeScale);
     frmGrid->SetCenter(GetGridCenter(gridIndex));
+    for (const Relation relation : CENTRED)
+        frmGrid->AddRelation(_frmPlay, relation);
     frmGrid->ctrlLevelType->SetSelectedPage(EnumName(_board.levelData().levelType));
     frmGrid->imgBridge->SetVisible(_board.IsBridge(gridIndex));
 

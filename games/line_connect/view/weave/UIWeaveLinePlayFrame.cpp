@@ -110,7 +110,7 @@ void UIWeaveLinePlayFrame::SetWaitFixedPoint(Vec2 touch) {
 }
 
 void UIWeaveLinePlayFrame::RefreshLineIntersectMark() {
-    const WeaveLineModel& model = *_modelWeaveLine;
+    WeaveLineModel& model = *_modelWeaveLine;
     std::vector<Vec2> crossings;
     if (model.selectLineIndex() != NO_LINE && model.waitFixedPointIndex != NO_POINT)
         model.CanAddLine(model.activeLineGroup(), model.selectLineIndex(), model.waitFixedPointIndex, &crossings);

@@ -33,7 +33,7 @@ void WeaveLineWindow::OnClickReset() {
 }
 
 bool WeaveLineWindow::OnClickTip() {
-    if (!_model.CanAddTipStep())
+    if (_model.IsComplete() || !_model.CanAddTipStep())
         return false;
     _controller.GameTipHandle();
     return true;

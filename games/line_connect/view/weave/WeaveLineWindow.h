@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/Quality.h"
 #include "games/line_connect/view/weave/WeaveLineController.h"
 #include "lobby/play/PlayWindow.h"
 
@@ -24,6 +25,7 @@ private:
     void CheckErrorGuide(int addPoint);
     void RefreshGuideMask();
 
+    AntiAliasing _antiAliasing;
     WeaveLineModel& _model = WeaveLineModel::inst();
     WeaveLineController _controller{_model};
     UI::WeaveLine::UIWeaveLineFrame* _frame = nullptr;
