@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/Quality.h"
 #include "framework/effects/GraphWrapper.h"
 #include "games/one_stroke/curve/OneLineCurveController.h"
 #include "lobby/play/PlayWindow.h"
@@ -35,6 +36,7 @@ private:
     void CheckOperationGuide();
     void CheckFailGuide();
 
+    AntiAliasing _antiAliasing;
     OneLineCurveModel& _modelOneLineCurve = OneLineCurveModel::inst();
     OneLineCurveController _controllerOneLineCurve;
     UI::OneLineCurve::UIOneLineCurveFrame* _frmOneLineCurve = nullptr;
