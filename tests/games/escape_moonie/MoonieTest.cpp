@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
+#include <fstream>
 
 #include "engine/core/Format.h"
+#include "engine/loop/Engine.h"
+#include "engine/system/Resources.h"
 #include "framework/editing/EditorFiles.h"
+#include "games/escape_moonie/model/moonie/AutomaticFindPath.h"
 #include "games/escape_moonie/model/moonie/MoonieBoard.h"
 #include "games/escape_moonie/model/moonie/MoonieDraft.h"
 #include "games/escape_moonie/model/moonie/MoonieFiles.h"
@@ -101,6 +105,32 @@ TEST(MoonieDraft, TheSearchEndsOnALatticeWithCountlessChains) {
     draft.ToggleStart({1, 1});
     draft.Search();
     EXPECT_TRUE(MoonieLevelData::Parse(draft.searched()->ToJson()));
+}
+
+TEST(AutomaticFindPath, TheBackgroundSearchAnswersInAFrameWithTheSamePath) {
+    MoonieDraft draft(IVec2(6, 4));
+    draft.ToggleStart({1, 1});
+    Owner owner;
+    std::optional<CellPath> path;
+    const auto keep = [&](const FoundPath& found) { path = found.path; };
+    StartRoutine(&owner, AutomaticFindPath::FindInBackground(draft.lattice(), {&owner, keep}));
+    while (!path)
+        Engine::Step(Engine::FRAME_SECONDS);
+    EXPECT_EQ(*path, AutomaticFindPath::Find(draft.lattice()).path);
+}
+
+TEST(MoonieFiles, TileMapsAreNumberedFromOneAndABadOneIsPassedOver) {
+    const TempFolder folder;
+    const LogCapture log;
+    EditorFiles::root = folder.path();
+    Resources::AddOverlay(folder.path());
+    const std::filesystem::path maps = folder.path() / "bundle/Moonie/TextAsset";
+    std::filesystem::create_directories(maps);
+    std::ofstream(maps / "a.txt") << "short";
+    std::ofstream(maps / "b.txt") << "a\nb\nc\nd\ne\n0,0,0,0,\n0,1,1,0,\n0,0,0,0\nw\nx\ny\n";
+    MoonieFiles::ConvertTileMaps();
+    EXPECT_EQ(MoonieFiles::Read("3_1"), MoonieLevelData{Draw({"S."})}.ToJson());
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("a.txt")));
 }
 
 TEST(MoonieFiles, ANameCannotLeaveTheFolder) {

@@ -1,3 +1,5 @@
+#include "games/escape_moonie/model/moonie/AutomaticFindPath.h"
+#include "games/escape_moonie/model/moonie/MoonieFiles.h"
 #include "games/escape_moonie/view/moonie/MooniePlayWindow.h"
 
 #include "UI/Moonie/BottomAreaFrame.h"
@@ -218,6 +220,15 @@ Routine MooniePlayWindow::PaintAllRows() {
         co_await Seconds(STEP_SECONDS);
     }
     EndMove();
+}
+
+// Searches this stage's answer afresh, in the background, and writes both to the level maker's folder. Not wired.
+void MooniePlayWindow::SaveFoundPath() {
+    const auto save = [this, name = GameSltInfo::key()](const FoundPath& found) {
+        if (MoonieFiles::Save(name, {_level.levelData, found.path}))
+            Log::Info("@MooniePlayWindow saved {}", name);
+    };
+    StartRoutine(this, AutomaticFindPath::FindInBackground(_level.levelData, {this, save}));
 }
 
 } // namespace mirvel::moonie

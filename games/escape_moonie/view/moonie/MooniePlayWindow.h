@@ -48,6 +48,7 @@ private:
     Routine AgainInit();
     Routine HintDataFindPath();
     Routine PaintAllRows();
+    void SaveFoundPath();
 
     const MoonieLevelData _level = MoonieModel::inst().levelData;
     MoonieBoard _board{_level.levelData};
