@@ -19,20 +19,27 @@ protected:
     void OnStart() override;
 };
 
+struct TextField {
+    LanguageSelector::Language language;
+    std::string explain;
+};
+
+struct TextureField {
+    LanguageSelector::Language language;
+    Picture::Ref texture;
+};
+
 // One value for each language, of which the selector's is put into the widget of its object at the start.
-template <class Widget, class Value, Value Widget::*SHOWN>
+template <class Widget, class Value, Value Widget::*SHOWN, class Field, Value Field::*VALUE>
 class LanguageFields : public Behaviour {
 public:
-    struct LanguageField {
-        LanguageSelector::Language language;
-        Value value;
-    };
+    using LanguageField = Field;
 
     std::vector<LanguageField> fields;
 
     void SetField(LanguageSelector::Language language, Value value) {
         if (LanguageField* field = FieldOf(language))
-            field->value = std::move(value);
+            field->*VALUE = std::move(value);
     }
 
 protected:
@@ -45,7 +52,7 @@ protected:
     void OnStart() override {
         Widget* widget = object().template Get<Widget>();
         if (const LanguageField* field = widget ? FieldOf(LanguageSelector::Instance().language) : nullptr)
-            widget->*SHOWN = field->value;
+            widget->*SHOWN = field->*VALUE;
     }
 
 private:
@@ -58,7 +65,7 @@ private:
     }
 };
 
-class TextTranslator : public LanguageFields<widgets::Text, std::string, &widgets::Text::text> {
+class TextTranslator : public LanguageFields<widgets::Text, std::string, &widgets::Text::text, TextField, &TextField::explain> {
 public:
     void Reset() { FillFields("undefined"); }
 };
@@ -69,7 +76,7 @@ protected:
     void OnStart() override;
 };
 
-class LanguageTexture : public LanguageFields<widgets::Image, Picture::Ref, &widgets::Image::picture> {
+class LanguageTexture : public LanguageFields<widgets::Image, Picture::Ref, &widgets::Image::picture, TextureField, &TextureField::texture> {
 public:
     void Reset() { FillFields(nullptr); }
 };

@@ -3,9 +3,13 @@
 
 #include "engine/input/Touches.h"
 #include "engine/scene/Scenes.h"
+#include "framework/scene/TransformEX.h"
 #include "teaser/TeaserScenes.h"
 #include "teaser/components/boards/AutoSpriteSlicer.h"
 #include "teaser/components/tapping/CountNumber.h"
+#include "teaser/components/tapping/FindObjects.h"
+#include "teaser/look/FPSDisplay.h"
+#include "teaser/page/PageButtons.h"
 #include "teaser/play/GamePlayScene.h"
 #include "teaser/riddles/Riddles.h"
 #include "teaser/riddles/kit/Set.h"
@@ -105,6 +109,61 @@ TEST_F(TeaserLevel, DraggingStaysInThePlayAreaAndAWrongReleaseGoesBack) {
 
     Drag({0, -4.3}, {0, 2});
     EXPECT_FLOAT_EQ(Get("ball").position().y, -4.3) << "it lies under the hint button";
+}
+
+TEST_F(TeaserLevel, AnObjectGlidesOntoItsTargetOnlyFromNearby) {
+    Open([](Set& set) {
+        AnswerManagers& egg = set.Add("props/egg", {-2, 0}).Draggable().answer();
+        egg._isDragToTarget = true;
+        egg._posTarget = {2, 0};
+    });
+    Drag({-2, 0}, {-0.2, 0});
+    play::For(1);
+    EXPECT_NEAR(Get("egg").position().x, -0.2, 0.02);
+    Drag({-0.2, 0}, {0.2, 0});
+    play::For(1);
+    EXPECT_NEAR(Get("egg").position().x, 2, 0.02);
+}
+
+TEST_F(TeaserLevel, AFindCountsOnceAndIsApplaudedAtItsMarker) {
+    Open([](Set& set) {
+        auto& search = set.Rule<FindObjects>();
+        for (const float x : {-1.5f, 1.5f}) {
+            search._arrObject.push_back(set.Add("props/egg", {x, 0}).Pickable());
+            search._arrObject.back()->CreateChild("Tick").SetActive(false);
+            search._arrObjectShowTop.push_back(set.Spot("Marker", {x, 2}));
+        }
+    });
+    Drag({-1.5, 0}, {-1.5, 0});
+    const SceneObject* applause = UiControllers::Instance->_panelGamePlay->children().back();
+    EXPECT_LT(glm::distance(applause->position(), ToScreen({-1.5, 2})), 1);
+    Drag({-1.5, 0}, {-1.5, 0});
+    EXPECT_FALSE(game()._checkComplete);
+    Drag({1.5, 0}, {1.5, 0});
+    EXPECT_TRUE(game()._checkComplete);
+}
+
+TEST_F(TeaserLevel, SceneButtonsReopenTheStageAndReplaceTheScene) {
+    Open([](Set&) {});
+    Scenes::Register("Other", [] { SceneObject::Create("Stage").SetActive(false); });
+    const auto click = [](ButtonScript& script) {
+        auto& button = script.object().Add<widgets::Button>();
+        play::Frames();
+        button.onClick.Emit();
+        play::Frames();
+    };
+    auto& load = SceneObject::Create("Load").Add<LoadSceneBtn>();
+    load.loadScene = "Other";
+    click(load);
+    EXPECT_FALSE(GameControllers::Instance);
+    click(SceneObject::Create("Reopen").Add<ReOpenChallenge>());
+    EXPECT_TRUE(TransformEX::FindEx("Stage")->activeSelf());
+}
+
+TEST_F(TeaserLevel, TheFrameTimeOverlaySettlesOnTheFrameRate) {
+    const auto& overlay = SceneObject::Create("Overlay").Add<FPSDisplay>();
+    play::For(2);
+    EXPECT_EQ(overlay.caption(), "16.7 ms (60 fps)");
 }
 
 TEST_F(TeaserLevel, APinchStopsAtOneButTheWheelGoesBelow) {

@@ -105,6 +105,21 @@ TEST_F(TeaserText, AWidgetWithoutAnEntryForTheLanguageKeepsItsText) {
     EXPECT_THAT(log.errors, testing::ElementsAre(HasSubstr("Chinese")));
 }
 
+TEST_F(TeaserText, PicturesAndRichLabelsFollowTheSelector) {
+    LanguageSelector::Instance().language = Language::English;
+    const Picture::Ref egg = Picture::Named("Art/Teaser/props/egg");
+    ASSERT_TRUE(egg);
+    auto& image = SceneObject::Create("Image").Add<widgets::Image>();
+    auto& texture = image.object().Add<LanguageTexture>();
+    texture.Reset();
+    texture.SetField(Language::English, egg);
+    auto& label = SceneObject::Create("Label").Add<widgets::Text>();
+    label.object().Add<TMPTranslator>().Reset();
+    play::Frames();
+    EXPECT_EQ(image.picture, egg);
+    EXPECT_EQ(label.text, "undefined");
+}
+
 TEST_F(TeaserText, TheFirstRecordAnswersAndABadFileChangesNothing) {
     Ship("InfoQuestion.json", R"({"InfoQuestions": [{"_id": 1, "_strQuestion2": "first"}, {"_id": 1}]})");
     auto& file = SceneObject::Create("FileControl").Add<FileControl>();
