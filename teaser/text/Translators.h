@@ -65,7 +65,8 @@ private:
     }
 };
 
-class TextTranslator : public LanguageFields<widgets::Text, std::string, &widgets::Text::text, TextField, &TextField::explain> {
+class TextTranslator
+    : public LanguageFields<widgets::Text, std::string, &widgets::Text::text, TextField, &TextField::explain> {
 public:
     void Reset() { FillFields("undefined"); }
 };
@@ -76,7 +77,8 @@ protected:
     void OnStart() override;
 };
 
-class LanguageTexture : public LanguageFields<widgets::Image, Picture::Ref, &widgets::Image::picture, TextureField, &TextureField::texture> {
+class LanguageTexture : public LanguageFields<widgets::Image, Picture::Ref, &widgets::Image::picture, TextureField,
+                                              &TextureField::texture> {
 public:
     void Reset() { FillFields(nullptr); }
 };

@@ -161,7 +161,8 @@ public:
     // A roof, an arrow and a mirrored roof. The pages of WeaveLineGuideMask2 sketch these moves.
     Result<std::string> Lesson(StageId id, Random& random) const override {
         if (id.mode == COPY_MODE && id.stage >= FIRST_PRACTICE_STAGE)
-            return DraftStage(WeaveLineLevelMode::COPY, COPY_PRACTICE_MOVES[id.stage - FIRST_PRACTICE_STAGE], 0, random);
+            return DraftStage(WeaveLineLevelMode::COPY, COPY_PRACTICE_MOVES[id.stage - FIRST_PRACTICE_STAGE], 0,
+                              random);
         if (id == StageId{1, 1})
             return WithGoal({.lstInitLine = {{15, 19}}, .lstTips = {{{15, 19}, 7}}, .lstGuideMask = {0}});
         if (id == StageId{1, 2}) {

@@ -1,6 +1,6 @@
+#include "games/escape_moonie/view/moonie/MooniePlayWindow.h"
 #include "games/escape_moonie/model/moonie/AutomaticFindPath.h"
 #include "games/escape_moonie/model/moonie/MoonieFiles.h"
-#include "games/escape_moonie/view/moonie/MooniePlayWindow.h"
 
 #include "UI/Moonie/BottomAreaFrame.h"
 #include "UI/Moonie/MooniePlayFrame.h"

@@ -84,8 +84,7 @@ std::optional<WeaveMove> WeaveLineModel::GetNextTip() const {
     return _levelData.lstTips[_tipOperationStep];
 }
 
-bool WeaveLineModel::CanAddLine(int lineGroup, int lineIndex, int addPoint,
-                                std::vector<Vec2>* lstIntersectionPoint) {
+bool WeaveLineModel::CanAddLine(int lineGroup, int lineIndex, int addPoint, std::vector<Vec2>* lstIntersectionPoint) {
     if (lstIntersectionPoint)
         lstIntersectionPoint->clear();
     const WeaveLine dragged = GetShownLine(lineGroup, lineIndex);

@@ -78,8 +78,7 @@ public:
         return FindIntersection(GetLine(line1Id), GetLine(line2Id));
     }
     // Gives every crossing that forbids the move, in columns and lines. Other groups are never in the way.
-    bool CanAddLine(int lineGroup, int lineIndex, int addPoint,
-                    std::vector<Vec2>* lstIntersectionPoint = nullptr);
+    bool CanAddLine(int lineGroup, int lineIndex, int addPoint, std::vector<Vec2>* lstIntersectionPoint = nullptr);
     // The move must be allowed.
     void AddLine(int lineGroup, int lineIndex, int addPoint);
     void UndoOnce(bool sendEvent);
