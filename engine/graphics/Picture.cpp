@@ -1,5 +1,6 @@
 #include "engine/graphics/Picture.h"
 
+#include <gdk-pixbuf/gdk-pixbuf.h>
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
@@ -16,8 +17,9 @@ namespace {
 
 constexpr std::string_view COLOR_VARIABLE = "var(--";
 constexpr std::string_view PNG_SIGNATURE = "\x89PNG\r\n\x1A\n";
+constexpr std::string_view JPEG_SIGNATURE = "\xFF\xD8\xFF";
 constexpr size_t PNG_WIDTH_OFFSET = 16; // The height follows; both are four bytes, the highest first.
-constexpr uint32_t LONGEST_PNG_SIDE = 4096;
+constexpr uint32_t LONGEST_SIDE = 4096;
 
 using SvgDocument = Owned<RsvgHandle, &g_object_unref>;
 
@@ -137,12 +139,35 @@ cairo_status_t TakeBytes(void* source, unsigned char* target, unsigned count) {
 }
 
 Result<Picture::Ref> ReadPng(std::string_view bytes) {
-    if (std::max(BigEndianAt(bytes, PNG_WIDTH_OFFSET), BigEndianAt(bytes, PNG_WIDTH_OFFSET + 4)) > LONGEST_PNG_SIDE)
-        return Fail("the PNG is more than {} pixels across", LONGEST_PNG_SIDE);
+    if (std::max(BigEndianAt(bytes, PNG_WIDTH_OFFSET), BigEndianAt(bytes, PNG_WIDTH_OFFSET + 4)) > LONGEST_SIDE)
+        return Fail("the PNG is more than {} pixels across", LONGEST_SIDE);
     CairoSurface image(cairo_image_surface_create_from_png_stream(&TakeBytes, &bytes));
     if (cairo_surface_status(image.get()) != CAIRO_STATUS_SUCCESS)
         return Fail("the PNG is damaged");
     return Picture::Ref(std::make_shared<PngPicture>(std::move(image)));
+}
+
+// A size of nothing makes the loader give up before it sets memory aside.
+void RefuseIfHuge(GdkPixbufLoader* loader, int width, int height, void* /*user*/) {
+    if (std::cmp_greater(std::max(width, height), LONGEST_SIDE))
+        gdk_pixbuf_loader_set_size(loader, 0, 0);
+}
+
+// Cairo reads no other bitmap than PNG, so the picture goes by way of one.
+Result<Picture::Ref> ReadJpeg(std::string_view bytes) {
+    const Owned<GdkPixbufLoader, &g_object_unref> loader(gdk_pixbuf_loader_new_with_type("jpeg", nullptr));
+    if (!loader)
+        return Fail("this system has no JPEG decoder");
+    g_signal_connect(loader.get(), "size-prepared", G_CALLBACK(&RefuseIfHuge), nullptr);
+    const bool decoded = gdk_pixbuf_loader_write(loader.get(), reinterpret_cast<const guchar*>(bytes.data()), bytes.size(), nullptr) &&
+        gdk_pixbuf_loader_close(loader.get(), nullptr);
+    GdkPixbuf* pixels = decoded ? gdk_pixbuf_loader_get_pixbuf(loader.get()) : nullptr;
+    gchar* png = nullptr;
+    gsize size = 0;
+    if (!pixels || !gdk_pixbuf_save_to_buffer(pixels, &png, &size, "png", nullptr, "compression", "0", nullptr))
+        return Fail("the JPEG is damaged or more than {} pixels across", LONGEST_SIDE);
+    const Owned<gchar, &g_free> ownedPng(png);
+    return ReadPng({png, size});
 }
 
 } // namespace
@@ -173,6 +198,8 @@ Picture::Ref Picture::Named(std::string_view name) {
 }
 
 Result<Picture::Ref> Picture::FromBytes(std::string_view bytes) {
+    if (bytes.starts_with(JPEG_SIGNATURE))
+        return ReadJpeg(bytes);
     return bytes.starts_with(PNG_SIGNATURE) ? ReadPng(bytes) : ReadSvg(bytes);
 }
 

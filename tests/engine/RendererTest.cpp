@@ -222,6 +222,18 @@ TEST_F(RendererTest, BrokenDrawingDoesNotSpoilTheRestOfTheFrame) {
     EXPECT_THAT(log.errors, ElementsAre("half way"));
 }
 
+TEST_F(RendererTest, ADownloadedJpegIsReadUnlessItIsCutOffOrHuge) {
+    std::string jpeg = *ReadFile("tests/engine/fixtures/red.jpg");
+    const auto picture = Picture::FromBytes(jpeg);
+    ASSERT_TRUE(picture) << picture.error();
+    EXPECT_EQ((*picture)->size(), Vec2(16, 8));
+
+    EXPECT_FALSE(Picture::FromBytes(jpeg.substr(0, 100)));
+    constexpr size_t SIZE_IN_FRAME_HEADER = 5;
+    jpeg.replace(jpeg.find("\xFF\xC0") + SIZE_IN_FRAME_HEADER, 4, "\x7F\x7F\x7F\x7F");
+    EXPECT_FALSE(Picture::FromBytes(jpeg));
+}
+
 TEST_F(RendererTest, ACaptureReadsBackAsAPictureAndBadArtIsRefused) {
     const TempFolder folder;
     Show([](Canvas& canvas) { canvas.FillRect({0, 0, 320, 1136}, RED); });
