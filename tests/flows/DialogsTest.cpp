@@ -3,6 +3,9 @@
 #include "progression/model/CharModel.h"
 #include "tests/flows/AppTest.h"
 #include "ui/common/Game.h"
+#include "engine/system/Device.h"
+#include "platform/Deployment.h"
+#include "ui/toolkit/controls/Button.h"
 
 namespace mirvel {
 namespace {
@@ -36,6 +39,17 @@ TEST_F(Dialogs, AnAskRunsExactlyOneCallback) {
     }
 }
 
+TEST_F(Dialogs, AYesReportsTheCheckBoxAndANoReportsNothing) {
+    const Detached note{[this](bool ticked) { heard += ticked ? "ticked " : "empty "; }};
+    Game::ShowAskWindow("Sure?", true, note);
+    Play("tap ASK/btnCheck; tap ASK/btnConfirm");
+    Game::ShowAskWindow("Sure?", true, note);
+    Play("tap ASK/btnCheck; tap ASK/btnCancel");
+    Game::ShowAskWindow("Sure?", false, note);
+    Play("expect not shown ASK/btnCheck; tap ASK/btnConfirm");
+    EXPECT_EQ(heard, "ticked empty ");
+}
+
 TEST_F(Dialogs, AConfirmRunsItsCallbackHoweverItIsDismissed) {
     Game::ShowConfirmWindow("Done", Note("button "));
     Play("tap CONFIRM/btnConfirm");
@@ -66,6 +80,23 @@ TEST_F(Dialogs, TheCoinBarHoldsThenCountsARiseAndShowsAFallAtOnce) {
     CharModel::inst().AddGold(20);
     CharModel::inst().UseGold(50);
     Play("expect text SETTING/lblCoin 130; wait 2; expect text SETTING/lblCoin 130");
+}
+
+TEST_F(Dialogs, TheContactButtonDraftsAMailToTheSupportAddress) {
+    Deployment::Override("supportAddress", "help@example.org");
+    Device::onOpenUrl().Add(Detached{[this](const std::string& url) { heard += url; }});
+    Play("open CONTACT_US; tap CONTACT_US/btnContactUs; expect windows LOBBY");
+    EXPECT_THAT(heard, testing::MatchesRegex("mailto:help@example.org.subject=Mirvel%20V1.0.0%20.*&body=---Please.*Lauguage.*"));
+}
+
+TEST_F(Dialogs, TheHiddenSettingsRowsStillWork) {
+    const auto click = [this](const char* path) { player.Get<Button>(path).FireClick(); };
+    Play("open SETTING; expect page SETTING/barNotification ctrlState on");
+    click("SETTING/btnNotification");
+    Play("expect page SETTING/barNotification ctrlState off; expect pref OpenLocalNotification 0");
+    click("SETTING/btnInvite");
+    Play("expect log [invite] 1; expect page SETTING/barRate ctrlState unrated");
+    Play("open SCORE; tap SCORE/btnAgree; expect page SETTING/barRate ctrlState rated");
 }
 
 TEST_F(Dialogs, SigningInPaysOnceAndAFailureLeavesTheWindowOpen) {

@@ -7,7 +7,9 @@ namespace mirvel {
 // A question with a yes and a no. Open it through Game::ShowAskWindow.
 class AskWindow : public WindowExtend {
 public:
-    explicit AskWindow(std::string ubbContent = "");
+    explicit AskWindow(std::string ubbContent = "", bool showCheckBox = false);
+
+    bool isChecked() const;
 
     Signal<> onConfirm;
     Signal<> onCancel; // Also for the frame's close button.
@@ -21,6 +23,7 @@ private:
     void Answer(const Signal<>& answer);
 
     std::string _ubbContent;
+    bool _showCheckBox;
 };
 
 } // namespace mirvel
