@@ -15,9 +15,6 @@ namespace mirvel::colorfill {
 
 // The level editor's screen. It owns the sketch, hands it brushes and touches, and loads and saves it.
 class ColorFillEditorWindow : public WindowExtend {
-public:
-    ColorFillEditorWindow() { fitType = FitScreen::FullScreen; }
-
 protected:
     void OnInit() override;
 

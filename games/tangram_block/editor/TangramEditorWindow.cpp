@@ -9,7 +9,7 @@
 namespace mirvel::tangram {
 
 TangramEditorWindow::TangramEditorWindow() {
-    useModal = true;
+    modal = true;
     fitType = FitScreen::FullScreen;
 }
 
