@@ -19,14 +19,23 @@
 #include "ui/common/finish/UIFinishContentFrame.h"
 #include "ui/common/finish/UIFinishLevelFrame.h"
 #include "ui/common/finish/UIFinishVideoBtn.h"
+#include "engine/system/Prefs.h"
+#include "framework/config/PrefsDef.h"
 
 namespace mirvel {
 namespace {
 
 constexpr int SETTLE_VIDEO_COINS = 25;
+constexpr float TRAP_DELAY_SECONDS = 1;
 
 void GrantVideoCoins(int coins) {
     OfferReward(coins, ObtainType::OT_FINISH_VIDEO);
+}
+
+void FlipVideoType() {
+    using enum FinishWindow::FinishVideoType;
+    const bool gaveCoins = Prefs::GetInt(PrefsDef::FINISH_VIDEO_TYPE) == ToInt(GIVE_COIN);
+    Prefs::SetInt(PrefsDef::FINISH_VIDEO_TYPE, ToInt(gaveCoins ? USE_ROULETTE : GIVE_COIN));
 }
 
 void Replay() {
@@ -36,8 +45,8 @@ void Replay() {
 
 } // namespace
 
-FinishWindow::FinishWindow(GameName gameName, int, int gameLevel, int gameStage, int oldLevel, int oldExp)
-    : _won{gameName, ModeOf(gameLevel), gameStage}, _oldLevel(oldLevel), _oldExp(oldExp) {
+FinishWindow::FinishWindow(GameName gameName, int, int gameLevel, int gameStage, int oldLevel, int oldExp, bool isVideoTrap)
+    : _won{gameName, ModeOf(gameLevel), gameStage}, _oldLevel(oldLevel), _oldExp(oldExp), _isVideoTrap(isVideoTrap) {
     LobbyModel::inst().SetLastPlayComplete(true);
     modal = true;
     fitType = FitScreen::FullScreen;
@@ -54,7 +63,7 @@ void FinishWindow::OnInit() {
 void FinishWindow::InitView() {
     _frmFinish->imgBangs->SetHeight(PlatformTool::NotchHeight());
     _frmFinish->txtCleared->SetText(Format(GameText::STAGE_CLEARED(), LevelOf(_won.mode), _won.stage));
-    _frmFinish->bottomFade1->Play();
+    ShowEffect();
     if (_won.stage < LobbyModel::inst().GetLevelInfo(_won.mode, _won.game).stageNum)
         _frmFinish->frmAd->Init();
 
@@ -71,13 +80,26 @@ void FinishWindow::InitControl() {
     _frmFinish->btnReplay->onClick.Add({this, &FinishWindow::OnReplayClick});
 }
 
-void FinishWindow::Leave(Action action) {
-    if (!_frmFinish->bottomFade1->playing() && !_frmFinish->bottomFadeout->playing())
-        _frmFinish->bottomFadeout->Play(std::move(action));
+void FinishWindow::ShowEffect() {
+    if (!_isVideoTrap)
+        return _frmFinish->bottomFade1->Play();
+    auto* bottom = _frmFinish->frmBottom;
+    bottom->btnNextStage->SetAlpha(0);
+    _frmFinish->bottomFade1->Play(Action{this, [bottom] { bottom->tFadeIn->Play(PlayOptions{.delay = TRAP_DELAY_SECONDS}); }});
+}
+
+bool FinishWindow::Leave(Action action) {
+    if (_frmFinish->bottomFade1->playing() || _frmFinish->bottomFadeout->playing())
+        return false;
+    _frmFinish->bottomFadeout->Play(std::move(action));
+    return true;
 }
 
 void FinishWindow::OnNextStageClick() {
-    Leave({this, [this] { OnJoinNextStage(false); }});
+    if (!Leave({this, [this] { OnJoinNextStage(false); }}))
+        return;
+    if (_isVideoTrap)
+        FlipVideoType();
     _frmFinish->frmAd->OnNextStageBtnClick();
 }
 

@@ -14,8 +14,9 @@ class FinishWindow : public WindowExtend {
 public:
     enum class FinishVideoType { GIVE_COIN, USE_ROULETTE };
 
-    // The old level and experience are the player's before the win was booked.
-    FinishWindow(GameName gameName, int gameSecondRecord, int gameLevel, int gameStage, int oldLevel, int oldExp);
+    // The old level and experience are the player's before the win was booked. The video trap holds the next button
+    // back so that the video is seen first; the game never asks for it.
+    FinishWindow(GameName gameName, int gameSecondRecord, int gameLevel, int gameStage, int oldLevel, int oldExp, bool isVideoTrap = false);
 
 protected:
     void OnInit() override;
@@ -23,9 +24,10 @@ protected:
 private:
     void InitView();
     void InitControl();
+    void ShowEffect();
 
-    // Slides the buttons away and then acts. Ignored while they move.
-    void Leave(Action action);
+    // Slides the buttons away and then acts. False, doing nothing, while they move.
+    bool Leave(Action action);
     void OnNextStageClick();
     void OnHomeClick();
     void OnReplayClick();
@@ -37,6 +39,7 @@ private:
     WonStage _won;
     int _oldLevel;
     int _oldExp;
+    bool _isVideoTrap;
     UI::Common::UIFinishContentFrame* _frmFinish = nullptr;
 };
 

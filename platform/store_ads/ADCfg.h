@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/Deployment.h"
+#include "engine/core/Math.h"
 
 namespace mirvel {
 
@@ -15,6 +16,9 @@ struct ADCfg {
     static constexpr DeploymentSetting NativeID{"nativeAdId"};
     static constexpr DeploymentSetting VideoID{"videoAdId"};
     static constexpr DeploymentSetting BannerID{"bannerAdId"};
+    static constexpr bool isPortrait = true;
+    static constexpr IVec2 customSize{720, 525}; // Of a native ad, in pixels.
+    static constexpr int customRequestTime = 0;
 
     // The two networks of a store build.
     static constexpr DeploymentSetting ADMOB_APP_ID{"storeAdAppId"};

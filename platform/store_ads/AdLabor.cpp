@@ -4,14 +4,18 @@
 
 namespace mirvel {
 
-void AdLabor::ShowInterAd(std::string_view, bool) {}
+void AdLabor::ShowInterAd(std::string_view sceneName, bool insertBreakUI) {
+    onInterAd.Emit(sceneName, insertBreakUI);
+}
 
 void AdLabor::ShowResetInsert() {
     if (DiffConfig::showResetInsert())
         ShowInterAd(AdSceneName::SCN_INSERT_SETTLE, false);
 }
 
-void AdLabor::ShowVideoAd(std::string_view, const Callback<void(bool)>&) {}
+void AdLabor::ShowVideoAd(std::string_view sceneName, const Callback<void(bool)>& calleeVideoClose) {
+    onVideoAd.Emit(sceneName, calleeVideoClose);
+}
 
 void AdLabor::GameStartCheck(GameName) {}
 

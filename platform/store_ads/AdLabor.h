@@ -5,6 +5,7 @@
 #include "engine/core/Callback.h"
 #include "framework/game/GameName.h"
 #include "platform/store_ads/AdSceneName.h"
+#include "engine/core/Signal.h"
 
 namespace mirvel {
 
@@ -22,6 +23,10 @@ public:
 
     // Passes a network's news on to videoStateListener.
     static void OnVideoStateChange(bool avaiable);
+    // Where an ad network would listen.
+    static inline Signal<std::string_view, bool> onInterAd;
+    static inline Signal<std::string_view, const Callback<void(bool)>&> onVideoAd;
+
     // Filled at start-up with GameManager::OnVideoStateChange.
     static inline Callback<void(bool)> videoStateListener;
 };

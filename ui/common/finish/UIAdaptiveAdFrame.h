@@ -2,6 +2,7 @@
 
 #include "UI/Common/AdaptiveAdFrame.h"
 #include "progression/model/DailyDataModel.h"
+#include "framework/screen/UnitCvtUtil.h"
 
 namespace mirvel::UI::Common {
 
@@ -9,8 +10,20 @@ namespace mirvel::UI::Common {
 // two calls have nothing to do.
 class UIAdaptiveAdFrame : public UIAdaptiveAdFrameFields {
 public:
+    // In the density-independent points in which a host places its views.
+    struct NativePlace {
+        IVec2 position;
+        IVec2 size;
+    };
+
     void Init() {}
     void OnNextStageBtnClick() {}
+
+    NativePlace AdaptNativeWrapper() const {
+        const auto inPoints = [](Vec2 units) { return UnitCvtUtil::Size2DP(UnitCvtUtil::UiSize2ActualPix(units)); };
+        const Rect place = adCanvs->RootBounds();
+        return {inPoints({place.x, place.y}), inPoints(place.size())};
+    }
 
     void OnNativeBtnClick() const {
         if (_finishWinIsTop)
