@@ -10,6 +10,7 @@ public:
     GameScenePortalWindow() { fitType = FitScreen::FullScreen; }
 
     void CloseSelf() { Close(); }
+    void OnCloseClick() { CloseSelf(); }
 };
 
 } // namespace mirvel::UI::Lobby

@@ -10,6 +10,7 @@
 #include "progression/model/DailyDataModel.h"
 #include "progression/model/store/IAPCenter.h"
 #include "ui/common/Game.h"
+#include "platform/services/ThirdConfig.h"
 
 namespace mirvel {
 namespace {
@@ -74,7 +75,7 @@ void GameModeAllPassWindow::OnNextBtnClick() {
 }
 
 void GameModeAllPassWindow::OnShareBtnClick() {
-    ThirdSDK::inst().Invite("funny game for play!");
+    ThirdSDK::inst().Invite(ThirdConfig::INVITE_TITLE);
 }
 
 } // namespace mirvel

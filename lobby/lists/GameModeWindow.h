@@ -13,6 +13,8 @@ class UIGameModeRender;
 // The modes of the selected game, with a switch to its extension. Every way out slides the rows away first.
 class GameModeWindow : public WindowExtend {
 public:
+    enum class LockState { Unlock, Lock, CanTry };
+
     // The list scrolls to that mode.
     explicit GameModeWindow(GameMode gameMode);
 

@@ -37,6 +37,10 @@ Routine UIStageRender::Delay4Out() {
     JoinGame();
 }
 
+int UIStageRender::Stage2BgIdx(int /*stage*/) {
+    return ToInt(GameSltInfo::name);
+}
+
 StageState UIStageRender::state() const {
     if (!LobbyUtils::IsStageAvailable(GameSltInfo::name, _mode, _stage))
         return IsBrainStage(_stage) ? StageState::ADD_BRAIN : StageState::LOCK;
@@ -48,7 +52,7 @@ void UIStageRender::UpdateState() {
     const int lockedColor = nextColor - 1;
     const StageState shown = state();
     ctrlState->SetSelectedIndex(ToInt(shown));
-    ctrlColor->SetSelectedIndex(shown == StageState::PASS    ? ToInt(GameSltInfo::name)
+    ctrlColor->SetSelectedIndex(shown == StageState::PASS    ? Stage2BgIdx(_stage)
                                 : shown == StageState::FIRST ? nextColor
                                                              : lockedColor);
     SetTouchable(shown == StageState::PASS || shown == StageState::FIRST);

@@ -23,6 +23,9 @@ protected:
     void ConstructFromResource() override;
 
 private:
+    // The colour of a passed stage: every stage of a game has the same.
+    static int Stage2BgIdx(int stage);
+
     StageState state() const;
     void UpdateState();
     void OnStageClick();

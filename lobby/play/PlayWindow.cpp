@@ -49,7 +49,7 @@ void PlayWindow::BookReset() {
 }
 
 void PlayWindow::AddRouletteTryCount() {
-    RouletteModel::inst().SetTryCount(RouletteModel::inst().tryCount() + 1);
+    RouletteModel::inst().AddTry();
 }
 
 bool PlayWindow::BookWin() {

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "platform/analytics/GameAnalytics.h"
 #include "platform/store_ads/AdLabor.h"
+#include "progression/model/OfferReward.h"
 
 namespace mirvel {
 namespace {
@@ -28,7 +29,7 @@ void AdEarnCoinWindow::OnPlayClick() {
 void AdEarnCoinWindow::OnVideoClose(bool rwd) {
     Log::Info("{}", Format("AdEarnCoinWindow.OnVideoClose with param {0}", rwd));
     if (rwd)
-        WindowManager::Open(WindowId::COIN_ACHIEVE, REWARD_COINS, ObtainType::OT_SHOP_QUIT_VIDEO);
+        OfferReward(REWARD_COINS, ObtainType::OT_SHOP_QUIT_VIDEO);
     Close();
 }
 

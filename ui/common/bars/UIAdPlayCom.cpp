@@ -1,9 +1,9 @@
 #include "ui/common/bars/UIAdPlayCom.h"
 
 #include "engine/core/Random.h"
-#include "framework/windows/WindowManager.h"
 #include "platform/analytics/CoinReasons.h"
 #include "progression/model/DailyDataModel.h"
+#include "progression/model/OfferReward.h"
 
 namespace mirvel::UI::Common {
 namespace {
@@ -35,7 +35,7 @@ int UIAdPlayCom::AchieveCoinCnt() {
 void UIAdPlayCom::OnVideoClose(bool rwd) {
     if (!rwd)
         return;
-    WindowManager::Open(WindowId::COIN_ACHIEVE, VIDEO_COINS, ObtainType::OT_GAME_VIDEO);
+    OfferReward(VIDEO_COINS, ObtainType::OT_GAME_VIDEO);
     DailyDataModel::inst().WatchOneVideoInGame();
 }
 

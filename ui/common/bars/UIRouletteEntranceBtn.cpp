@@ -4,16 +4,9 @@
 #include "framework/windows/WindowManager.h"
 #include "platform/analytics/GameAnalytics.h"
 #include "progression/model/roulette/RouletteModel.h"
+#include "progression/model/roulette/RouletteDefine.h"
 
 namespace mirvel::UI::Common {
-namespace {
-
-constexpr int TRIES_FOR_OFFER = 3;
-constexpr int MOST_DECLINED_VIDEOS = 4;
-constexpr float OFFER_SECONDS = 45;
-constexpr float CARRIED_OFFER_SECONDS = 10; // For an offer that was still open when the previous stage ended.
-
-} // namespace
 
 void UIRouletteEntranceBtn::ConstructFromResource() {
     UIRouletteEntranceBtnFields::ConstructFromResource();
@@ -33,9 +26,9 @@ void UIRouletteEntranceBtn::CheckActive() {
     if (_isActive)
         return;
     if (model.isActivePreLevel) {
-        Offer(CARRIED_OFFER_SECONDS);
-    } else if (model.tryCount() >= TRIES_FOR_OFFER && model.notWatchAdCount <= MOST_DECLINED_VIDEOS) {
-        Offer(OFFER_SECONDS);
+        Offer(RouletteDefine::ENTRANCE_MAX_SHOW_TIME_PRE_LEVEL);
+    } else if (model.tryCount() >= RouletteDefine::MAX_TRY_COUNT && model.notWatchAdCount < RouletteDefine::MAX_NOT_WATCH_AD) {
+        Offer(RouletteDefine::ENTRANCE_MAX_SHOW_TIME);
         GameAnalytics::inst().CollectUIEvent("roulette2_entrance_active");
         model.isActivePreLevel = true;
     }

@@ -13,7 +13,6 @@
 namespace mirvel::UI::Common {
 namespace {
 
-constexpr int PASSES_FOR_MISSIONS = 10;
 constexpr int TUTORIAL_STAGES = 3; // These have a guide hand of their own.
 constexpr float GUIDE_SCALE = 0.6f;
 constexpr Vec2 GUIDE_OFFSET{25, 40};
@@ -43,7 +42,7 @@ void UITopAreaFrame::ConstructFromResource() {
     btnMission->onClick.Add([] { WindowManager::Open(WindowId::MISSION); });
     for (const MsgType news : {MsgType::MISSION_CHECK_COUNT_UPDATE, MsgType::MISSION_STAGE_UPDATE})
         Message::AddListener(news, {this, &UITopAreaFrame::RefreshMissionBtn});
-    btnMission->SetVisible(LobbyModel::inst().FetchPassCount() >= PASSES_FOR_MISSIONS);
+    btnMission->SetVisible(LobbyModel::inst().FetchPassCount() >= MissionDefine::SHOW_ENTRANCE_IN_GAME_NEED_PASS);
 }
 
 void UITopAreaFrame::OnFirstOnStage() {

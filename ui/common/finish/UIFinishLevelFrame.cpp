@@ -2,9 +2,9 @@
 
 #include "UI/Common/FinishLevelPgb.h"
 #include "engine/core/Format.h"
-#include "framework/windows/WindowManager.h"
 #include "platform/analytics/CoinReasons.h"
 #include "progression/model/CharModel.h"
+#include "progression/model/OfferReward.h"
 
 namespace mirvel::UI::Common {
 namespace {
@@ -17,7 +17,7 @@ constexpr float LEVEL_UP_PAUSE_SECONDS = 0.001f;
 void UIFinishLevelFrame::ConstructFromXML() {
     UIFinishLevelFrameFields::ConstructFromXML();
     btnReward->onClick.Add(
-        {this, [this] { WindowManager::Open(WindowId::COIN_ACHIEVE, _rewardCoin, ObtainType::OT_LEVEL_UP); }});
+        {this, [this] { OfferReward(_rewardCoin, ObtainType::OT_LEVEL_UP); }});
 }
 
 void UIFinishLevelFrame::ShowAddExpEffect(int oldLevel, int oldExp, LevelUpCoins coins) {

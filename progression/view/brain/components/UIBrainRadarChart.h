@@ -1,6 +1,7 @@
 #pragma once
 
 #include "UI/Brain/BrainRadarChart.h"
+#include "engine/graphics/Quality.h"
 #include "progression/model/brain/RadarShape.h"
 
 namespace mirvel::UI::Brain {
@@ -17,6 +18,8 @@ private:
     void DrawSelfChart();
     void DrawSpokes(const RadarShape& shape, const RadarShape::Radii& radii);
     void DrawArea(const RadarShape& shape);
+
+    AntiAliasing _antiAliasing;
 };
 
 } // namespace mirvel::UI::Brain
