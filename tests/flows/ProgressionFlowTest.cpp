@@ -7,6 +7,8 @@
 #include "progression/model/mission/MissionManager.h"
 #include "tests/flows/AppTest.h"
 #include "ui/toolkit/controls/Button.h"
+#include "framework/messaging/Message.h"
+#include "progression/model/store/IAPCenter.h"
 
 namespace mirvel {
 namespace {
@@ -51,6 +53,17 @@ TEST_F(ProgressionFlow, TheNewGameReminderLeadsToTheLeastPlayedGame) {
     for (GameName game : LobbyModel::inst().lstGames())
         player.Pass(game, GameMode::EASY, game == GameName::PLUMBER ? 4 : 5);
     Play("reminder 1; expect stage PLUMBER:1_5");
+}
+
+TEST_F(ProgressionFlow, TheSpecialOfferIsRaisedOnceInADay) {
+    player.Launch();
+    std::string raised;
+    Message::AddListener(MsgType::ON_SPEC_GOODS_TRIGGER, Detached{[&] { raised += CharModel::inst().lastSpecGoodsTriggerType(); }});
+    for (const auto& [date, offer] : {std::pair{"2025-03-10 13:00", "a"}, {"2025-03-11 13:00", "b"}, {"2025-03-11 13:01", "c"}}) {
+        Play(fmt::format("date {}", date));
+        IAPCenter::inst().TriggerSpecGoods(offer);
+    }
+    EXPECT_EQ(raised, "ac");
 }
 
 TEST(Reminders, AreScheduledOnPauseAndQuitWithOneFreeHintADay) {
