@@ -159,7 +159,8 @@ Result<Picture::Ref> ReadJpeg(std::string_view bytes) {
     if (!loader)
         return Fail("this system has no JPEG decoder");
     g_signal_connect(loader.get(), "size-prepared", G_CALLBACK(&RefuseIfHuge), nullptr);
-    const bool decoded = gdk_pixbuf_loader_write(loader.get(), reinterpret_cast<const guchar*>(bytes.data()), bytes.size(), nullptr) &&
+    const bool decoded =
+        gdk_pixbuf_loader_write(loader.get(), reinterpret_cast<const guchar*>(bytes.data()), bytes.size(), nullptr) &&
         gdk_pixbuf_loader_close(loader.get(), nullptr);
     GdkPixbuf* pixels = decoded ? gdk_pixbuf_loader_get_pixbuf(loader.get()) : nullptr;
     gchar* png = nullptr;

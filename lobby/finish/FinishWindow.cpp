@@ -4,6 +4,8 @@
 #include "UI/Common/FinishBtn2.h"
 #include "UI/Common/FinishFrame.h"
 #include "UI/Common/FinishRouletteBtn.h"
+#include "engine/system/Prefs.h"
+#include "framework/config/PrefsDef.h"
 #include "framework/messaging/Message.h"
 #include "framework/screen/PlatformTool.h"
 #include "framework/text/GameText.h"
@@ -19,8 +21,6 @@
 #include "ui/common/finish/UIFinishContentFrame.h"
 #include "ui/common/finish/UIFinishLevelFrame.h"
 #include "ui/common/finish/UIFinishVideoBtn.h"
-#include "engine/system/Prefs.h"
-#include "framework/config/PrefsDef.h"
 
 namespace mirvel {
 namespace {
@@ -45,7 +45,8 @@ void Replay() {
 
 } // namespace
 
-FinishWindow::FinishWindow(GameName gameName, int, int gameLevel, int gameStage, int oldLevel, int oldExp, bool isVideoTrap)
+FinishWindow::FinishWindow(GameName gameName, int, int gameLevel, int gameStage, int oldLevel, int oldExp,
+                           bool isVideoTrap)
     : _won{gameName, ModeOf(gameLevel), gameStage}, _oldLevel(oldLevel), _oldExp(oldExp), _isVideoTrap(isVideoTrap) {
     LobbyModel::inst().SetLastPlayComplete(true);
     modal = true;
@@ -85,7 +86,8 @@ void FinishWindow::ShowEffect() {
         return _frmFinish->bottomFade1->Play();
     auto* bottom = _frmFinish->frmBottom;
     bottom->btnNextStage->SetAlpha(0);
-    _frmFinish->bottomFade1->Play(Action{this, [bottom] { bottom->tFadeIn->Play(PlayOptions{.delay = TRAP_DELAY_SECONDS}); }});
+    _frmFinish->bottomFade1->Play(
+        Action{this, [bottom] { bottom->tFadeIn->Play(PlayOptions{.delay = TRAP_DELAY_SECONDS}); }});
 }
 
 bool FinishWindow::Leave(Action action) {

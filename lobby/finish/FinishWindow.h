@@ -16,7 +16,8 @@ public:
 
     // The old level and experience are the player's before the win was booked. The video trap holds the next button
     // back so that the video is seen first; the game never asks for it.
-    FinishWindow(GameName gameName, int gameSecondRecord, int gameLevel, int gameStage, int oldLevel, int oldExp, bool isVideoTrap = false);
+    FinishWindow(GameName gameName, int gameSecondRecord, int gameLevel, int gameStage, int oldLevel, int oldExp,
+                 bool isVideoTrap = false);
 
 protected:
     void OnInit() override;

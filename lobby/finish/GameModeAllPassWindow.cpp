@@ -6,11 +6,11 @@
 #include "framework/time/TimeManager.h"
 #include "lobby/model/GameSltInfo.h"
 #include "lobby/model/LobbyModel.h"
+#include "platform/services/ThirdConfig.h"
 #include "platform/services/ThirdSDK.h"
 #include "progression/model/DailyDataModel.h"
 #include "progression/model/store/IAPCenter.h"
 #include "ui/common/Game.h"
-#include "platform/services/ThirdConfig.h"
 
 namespace mirvel {
 namespace {

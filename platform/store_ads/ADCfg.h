@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "platform/Deployment.h"
 #include "engine/core/Math.h"
+#include "platform/Deployment.h"
 
 namespace mirvel {
 

@@ -3,9 +3,9 @@
 #include <string_view>
 
 #include "engine/core/Callback.h"
+#include "engine/core/Signal.h"
 #include "framework/game/GameName.h"
 #include "platform/store_ads/AdSceneName.h"
-#include "engine/core/Signal.h"
 
 namespace mirvel {
 

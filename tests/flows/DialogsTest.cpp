@@ -1,10 +1,10 @@
+#include "engine/system/Device.h"
 #include "framework/windows/WindowManager.h"
+#include "platform/Deployment.h"
 #include "platform/services/ThirdEvent.h"
 #include "progression/model/CharModel.h"
 #include "tests/flows/AppTest.h"
 #include "ui/common/Game.h"
-#include "engine/system/Device.h"
-#include "platform/Deployment.h"
 #include "ui/toolkit/controls/Button.h"
 
 namespace mirvel {
@@ -86,7 +86,8 @@ TEST_F(Dialogs, TheContactButtonDraftsAMailToTheSupportAddress) {
     Deployment::Override("supportAddress", "help@example.org");
     Device::onOpenUrl().Add(Detached{[this](const std::string& url) { heard += url; }});
     Play("open CONTACT_US; tap CONTACT_US/btnContactUs; expect windows LOBBY");
-    EXPECT_THAT(heard, testing::MatchesRegex("mailto:help@example.org.subject=Mirvel%20V1.0.0%20.*&body=---Please.*Lauguage.*"));
+    EXPECT_THAT(heard, testing::MatchesRegex(
+                           "mailto:help@example.org.subject=Mirvel%20V1.0.0%20.*&body=---Please.*Lauguage.*"));
 }
 
 TEST_F(Dialogs, TheHiddenSettingsRowsStillWork) {

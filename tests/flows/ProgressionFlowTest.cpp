@@ -1,14 +1,14 @@
 #include "engine/system/Resources.h"
+#include "framework/messaging/Message.h"
 #include "framework/windows/WindowManager.h"
 #include "lobby/model/LobbyModel.h"
 #include "platform/analytics/CoinReasons.h"
 #include "progression/model/CharModel.h"
 #include "progression/model/NotificationCenter.h"
 #include "progression/model/mission/MissionManager.h"
+#include "progression/model/store/IAPCenter.h"
 #include "tests/flows/AppTest.h"
 #include "ui/toolkit/controls/Button.h"
-#include "framework/messaging/Message.h"
-#include "progression/model/store/IAPCenter.h"
 
 namespace mirvel {
 namespace {
@@ -58,8 +58,10 @@ TEST_F(ProgressionFlow, TheNewGameReminderLeadsToTheLeastPlayedGame) {
 TEST_F(ProgressionFlow, TheSpecialOfferIsRaisedOnceInADay) {
     player.Launch();
     std::string raised;
-    Message::AddListener(MsgType::ON_SPEC_GOODS_TRIGGER, Detached{[&] { raised += CharModel::inst().lastSpecGoodsTriggerType(); }});
-    for (const auto& [date, offer] : {std::pair{"2025-03-10 13:00", "a"}, {"2025-03-11 13:00", "b"}, {"2025-03-11 13:01", "c"}}) {
+    Message::AddListener(MsgType::ON_SPEC_GOODS_TRIGGER,
+                         Detached{[&] { raised += CharModel::inst().lastSpecGoodsTriggerType(); }});
+    for (const auto& [date, offer] :
+         {std::pair{"2025-03-10 13:00", "a"}, {"2025-03-11 13:00", "b"}, {"2025-03-11 13:01", "c"}}) {
         Play(fmt::format("date {}", date));
         IAPCenter::inst().TriggerSpecGoods(offer);
     }

@@ -19,7 +19,8 @@ void Game::ShowAskWindow(const std::string& ubbContent, const Action& onConfirm,
     WindowManager::OpenThen(WindowId::ASK, listen, ubbContent);
 }
 
-void Game::ShowCheckedAskWindow(const std::string& ubbContent, bool showCheckBox, const Callback<void(bool)>& onConfirm) {
+void Game::ShowCheckedAskWindow(const std::string& ubbContent, bool showCheckBox,
+                                const Callback<void(bool)>& onConfirm) {
     const Detached listen{[onConfirm] {
         AskWindow* window = &ShownAskWindow();
         window->onConfirm.Add({window, [window, onConfirm] { onConfirm(window->isChecked()); }});

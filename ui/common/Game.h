@@ -13,7 +13,8 @@ public:
     // Exactly one of the callbacks runs. Either may be empty.
     static void ShowAskWindow(const std::string& ubbContent, const Action& onConfirm, const Action& onCancel = {});
     // A yes reports whether the check box is ticked. Only a true bool matches, so that a function's address cannot.
-    static void ShowAskWindow(const std::string& ubbContent, std::same_as<bool> auto showCheckBox, const Callback<void(bool)>& onConfirm) {
+    static void ShowAskWindow(const std::string& ubbContent, std::same_as<bool> auto showCheckBox,
+                              const Callback<void(bool)>& onConfirm) {
         ShowCheckedAskWindow(ubbContent, showCheckBox, onConfirm);
     }
     // The callback runs however the dialog is dismissed.
@@ -24,7 +25,8 @@ public:
     static void ShowScoreWindow(bool /*bDelayShow*/) {}
 
 private:
-    static void ShowCheckedAskWindow(const std::string& ubbContent, bool showCheckBox, const Callback<void(bool)>& onConfirm);
+    static void ShowCheckedAskWindow(const std::string& ubbContent, bool showCheckBox,
+                                     const Callback<void(bool)>& onConfirm);
 };
 
 } // namespace mirvel

@@ -3,8 +3,8 @@
 #include "framework/time/TimeManager.h"
 #include "framework/windows/WindowManager.h"
 #include "platform/analytics/GameAnalytics.h"
-#include "progression/model/roulette/RouletteModel.h"
 #include "progression/model/roulette/RouletteDefine.h"
+#include "progression/model/roulette/RouletteModel.h"
 
 namespace mirvel::UI::Common {
 
@@ -27,7 +27,8 @@ void UIRouletteEntranceBtn::CheckActive() {
         return;
     if (model.isActivePreLevel) {
         Offer(RouletteDefine::ENTRANCE_MAX_SHOW_TIME_PRE_LEVEL);
-    } else if (model.tryCount() >= RouletteDefine::MAX_TRY_COUNT && model.notWatchAdCount < RouletteDefine::MAX_NOT_WATCH_AD) {
+    } else if (model.tryCount() >= RouletteDefine::MAX_TRY_COUNT &&
+               model.notWatchAdCount < RouletteDefine::MAX_NOT_WATCH_AD) {
         Offer(RouletteDefine::ENTRANCE_MAX_SHOW_TIME);
         GameAnalytics::inst().CollectUIEvent("roulette2_entrance_active");
         model.isActivePreLevel = true;

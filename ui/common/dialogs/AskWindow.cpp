@@ -4,7 +4,8 @@
 
 namespace mirvel {
 
-AskWindow::AskWindow(std::string ubbContent, bool showCheckBox) : _ubbContent(std::move(ubbContent)), _showCheckBox(showCheckBox) {
+AskWindow::AskWindow(std::string ubbContent, bool showCheckBox)
+    : _ubbContent(std::move(ubbContent)), _showCheckBox(showCheckBox) {
     modal = true;
 }
 

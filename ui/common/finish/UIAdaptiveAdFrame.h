@@ -1,8 +1,8 @@
 #pragma once
 
 #include "UI/Common/AdaptiveAdFrame.h"
-#include "progression/model/DailyDataModel.h"
 #include "framework/screen/UnitCvtUtil.h"
+#include "progression/model/DailyDataModel.h"
 
 namespace mirvel::UI::Common {
 

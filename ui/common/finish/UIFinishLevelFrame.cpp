@@ -16,8 +16,7 @@ constexpr float LEVEL_UP_PAUSE_SECONDS = 0.001f;
 
 void UIFinishLevelFrame::ConstructFromXML() {
     UIFinishLevelFrameFields::ConstructFromXML();
-    btnReward->onClick.Add(
-        {this, [this] { OfferReward(_rewardCoin, ObtainType::OT_LEVEL_UP); }});
+    btnReward->onClick.Add({this, [this] { OfferReward(_rewardCoin, ObtainType::OT_LEVEL_UP); }});
 }
 
 void UIFinishLevelFrame::ShowAddExpEffect(int oldLevel, int oldExp, LevelUpCoins coins) {
