@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Usage: scripts/tidy.sh [FILE...]
-# Runs clang-tidy on the files, or on every source, after a release build. It needs Debian's clang-tidy-16 or newer
-# (older ones cannot read this standard library) and takes several seconds a file, so it is not part of CI.
+# Runs clang-tidy on the files, or on every source, after a release build. It needs Debian's clang-tidy-19
+# (older ones fail on this code) and takes several seconds a file, so it is not part of CI.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,4 +13,4 @@ flags=(-std=c++20 -include "$prelude" -I. -isystem build/release/generated -DFMT
 flags+=($(pkg-config --cflags-only-I sdl2 pangocairo librsvg-2.0 polyclipping | sed 's/-I/-isystem/g'))
 
 { (($#)) && printf '%s\n' "$@" || git ls-files '*.cpp'; } |
-    xargs -P "${JOBS:-$(nproc)}" -I FILE "${CLANG_TIDY:-clang-tidy-16}" --quiet FILE -- "${flags[@]}" 2> >(grep -v 'warnings* generated' >&2)
+    xargs -P "${JOBS:-$(nproc)}" -I FILE "${CLANG_TIDY:-clang-tidy-19}" --quiet FILE -- "${flags[@]}" 2> >(grep -v 'warnings* generated' >&2)
