@@ -14,7 +14,7 @@ namespace {
 
 constexpr int SAMPLE_RATE = 44100;
 constexpr int STEREO = 2;
-constexpr int BUFFER_SAMPLES = 512;
+constexpr int BUFFER_SAMPLES = 1024;
 constexpr int VOICES = 32;
 // Music is a decoded clip on a voice of its own, which makes its loop seamless.
 constexpr int MUSIC_VOICE = 0;

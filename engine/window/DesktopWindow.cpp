@@ -23,6 +23,8 @@ using Duration = std::chrono::duration<float>;
 
 constexpr auto FRAME_TIME = std::chrono::duration_cast<SteadyClock::duration>(Duration(Engine::FRAME_SECONDS));
 constexpr float LONGEST_FRAME_SECONDS = 0.1f; // After a stall, play goes on from where it was.
+constexpr int STILL_FRAMES_BEFORE_DOZE = 12;
+constexpr int DOZE_MILLISECONDS = 80; // Less than the longest frame, so that no time is lost.
 constexpr int PAUSED_POLL_MILLISECONDS = 100;
 constexpr float DISPLAY_SHARE = 0.9f; // Of the display's free area, at first.
 constexpr IVec2 SMALLEST_WINDOW{180, 320};
@@ -150,8 +152,12 @@ void DesktopWindow::Run() {
     auto lastStep = SteadyClock::now() - FRAME_TIME;
     auto nextStep = SteadyClock::now();
     while (!Engine::quitRequested()) {
-        for (SDL_Event event; SDL_PollEvent(&event);)
-            Handle(event);
+        const bool fingerDown = SDL_GetMouseState(nullptr, nullptr) != 0;
+        // The input that ends a doze waits for a frame of its own: what it starts must not skip the time dozed.
+        if (_stillFrames >= STILL_FRAMES_BEFORE_DOZE && !fingerDown)
+            Doze();
+        else
+            HandleEvents();
         const auto now = SteadyClock::now();
         const float seconds = Duration(now - std::exchange(lastStep, now)).count();
         if (_minimised) {
@@ -159,7 +165,7 @@ void DesktopWindow::Run() {
             continue;
         }
         Engine::Step(std::min(seconds, LONGEST_FRAME_SECONDS));
-        Present();
+        _stillFrames = Present() ? 0 : std::min(_stillFrames + 1, STILL_FRAMES_BEFORE_DOZE);
         nextStep = std::max(nextStep + FRAME_TIME, SteadyClock::now());
         std::this_thread::sleep_until(nextStep);
     }
@@ -192,6 +198,16 @@ int DesktopWindow::refreshRate() const {
 void DesktopWindow::KeepScreenAwake(bool awake) {
     if (openWindow)
         (awake ? SDL_DisableScreenSaver : SDL_EnableScreenSaver)();
+}
+
+void DesktopWindow::Doze() {
+    if (SDL_WaitEventTimeout(nullptr, DOZE_MILLISECONDS))
+        _stillFrames = 0;
+}
+
+void DesktopWindow::HandleEvents() {
+    for (SDL_Event event; SDL_PollEvent(&event); _stillFrames = 0)
+        Handle(event);
 }
 
 void DesktopWindow::Handle(const SDL_Event& event) {
@@ -246,11 +262,11 @@ Vec2 DesktopWindow::ToScreen(int x, int y) const {
     return (Vec2(x, y) + 0.5f - (Vec2(window) - picture) / 2.0f) * Screen::SIZE / picture;
 }
 
-void DesktopWindow::Present() {
+bool DesktopWindow::Present() {
     static const Paint MARGIN = "shade";
     SDL_Surface* surface = SDL_GetWindowSurface(_window);
     if (!surface)
-        return;
+        return false;
     const IVec2 window{surface->w, surface->h};
     _renderer.Resize(FitScreen(window));
     const IVec2 corner = (window - _renderer.size()) / 2;
@@ -266,6 +282,7 @@ void DesktopWindow::Present() {
         const SDL_Rect changed = CopyRegion(_renderer, _renderer.paintedRegion(), *surface, corner);
         SDL_UpdateWindowSurfaceRects(_window, &changed, 1);
     }
+    return painted;
 }
 
 } // namespace mirvel

@@ -27,6 +27,7 @@ public:
     ~DesktopWindow();
 
     // Steps and shows frames until the engine is asked to quit, and then shuts the engine down.
+    // While the picture stands still and the player does nothing, the frames are fewer and longer.
     void Run();
 
     bool fullScreen() const;
@@ -38,16 +39,21 @@ public:
     static void KeepScreenAwake(bool awake);
 
 private:
+    // Sleeps through a few frames, or until there is an event.
+    void Doze();
+    void HandleEvents();
     void Handle(const SDL_Event& event);
     void HandleButton(int button, bool down);
     void HandleWindowEvent(int kind);
     Vec2 ToScreen(int x, int y) const;
-    void Present();
+    // False when the picture has not changed.
+    bool Present();
 
     SDL_Window* _window;
     Renderer _renderer{{1, 1}};
     Color _margin;       // The colour beside the picture.
     Vec2 _pointer{0, 0}; // In screen units.
+    int _stillFrames = 0; // In a row, with no event and nothing painted.
     bool _exposed = true;
     bool _minimised = false;
 };
