@@ -56,7 +56,7 @@ void BuildScene() {
     room.color = "well";
     maker.MapPar = &Create(room.object(), "MapPar");
     Text& emptyNote = AddText(room.object(), "SetMapBG", FILL);
-    emptyNote.text = "Create a lattice of X by Y cells, its ring of walls included,\nor load stage Y of chapter X.";
+    emptyNote.text = "Create a lattice of X by Y cells, its ring of walls included, or load stage Y of chapter X.";
     maker.SetMapBG = &emptyNote;
     maker.TextLog = &AddText(page, "TextLog", STATUS_LINE);
 
