@@ -20,6 +20,8 @@ constexpr float SWIPE_DISTANCE = 30;
 constexpr float HINT_PAUSE_SECONDS = 0.1f;
 // A step that rounding leaves a hair short still counts.
 constexpr float WHOLE_STEP = 0.999f;
+// The items are introduced in the first two modes.
+constexpr int LAST_MODE_WITH_HELP = 2;
 constexpr std::array LST_SHAKE_TRANSITION_NAME{"shake_right", "shake_down", "shake_left", "shake_up"};
 
 MazeDashModel& Model() {
@@ -37,6 +39,15 @@ MazeDashDirection DirectionOf(Vec2 travel) {
     return travel.y < 0 ? UP : DOWN;
 }
 
+// The page of ctrlHelp that explains the stage's most advanced item; the pages are in the order of the item ids.
+int HelpPageFor(const MazeDashLevelData& stage) {
+    int newest = 0;
+    for (const auto& [cell, item] : stage.dicItemData)
+        newest = std::max(newest, static_cast<int>(item.itemId));
+    const bool isExplained = stage.mode <= LAST_MODE_WITH_HELP && newest <= ToInt(MazeDashItemKind::LOCK);
+    return isExplained ? newest : 0;
+}
+
 } // namespace
 
 MazeDashWindow::MazeDashWindow() = default;
@@ -46,6 +57,7 @@ void MazeDashWindow::OnInit() {
     PlayWindow::OnInit();
     _frmMazeDash = content<UI::MazeDash::UIMazeDashFrame>();
     _frmMazeDash->ctrlColor->SetSelectedIndex(Model().levelData.playerColorIndex);
+    _frmMazeDash->ctrlHelp->SetSelectedIndex(HelpPageFor(Model().levelData));
     _frmMazeDash->frmGuide2->prefsKey = PrefsDef::SHOW_MAZE_DASH_FAIL_GUIDE;
     _board = std::make_unique<MazeDashBoardView>(*_frmMazeDash->frmContent->frmPlay);
     _lstMoveDistance.resize(Model().lstPlayerModel.size());
