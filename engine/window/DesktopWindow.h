@@ -51,8 +51,8 @@ private:
 
     SDL_Window* _window;
     Renderer _renderer{{1, 1}};
-    Color _margin;       // The colour beside the picture.
-    Vec2 _pointer{0, 0}; // In screen units.
+    Color _margin;        // The colour beside the picture.
+    Vec2 _pointer{0, 0};  // In screen units.
     int _stillFrames = 0; // In a row, with no event and nothing painted.
     bool _exposed = true;
     bool _minimised = false;

@@ -19,6 +19,7 @@ namespace {
 using namespace UI::Escape;
 
 constexpr float ESCAPE_UNITS_PER_SECOND = 1000;
+constexpr float DISABLED_ALPHA = 0.35f; // Greying alone does not show on a white button.
 
 } // namespace
 
@@ -90,6 +91,7 @@ void EscapeWindow::InitControl() {
 void EscapeWindow::RefreshButtons() {
     _uiPanel->frmButtons->comAdTips->SetEnabled(_lstSolveStep.empty() && !_model.CanEscape());
     _uiPanel->frmButtons->btnReset->SetEnabled(_lstSolveStep.empty());
+    _uiPanel->frmButtons->btnReset->SetAlpha(_lstSolveStep.empty() ? 1 : DISABLED_ALPHA);
 }
 
 void EscapeWindow::OnClickReset() {
