@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/graphics/Renderer.h"
+#include "tests/engine/Sketch.h"
+
 namespace mirvel {
 namespace {
 
@@ -9,6 +12,23 @@ constexpr float LINE = 35; // At the default size of 28.
 
 Vec2 SizeOf(std::string text, TextStyle style = {}, Vec2 box = {}) {
     return TextLayout::Make(std::move(text), style, box)->size();
+}
+
+// Whether the beginning of a line is drawn in its right half.
+bool BeginsOnTheRight(std::string beginning, std::string rest) {
+    constexpr Color MARKED = Color::Rgb(0xFF0000);
+    const auto layout = TextLayout::Make({{std::move(beginning), MARKED}, {std::move(rest)}}, {.size = 80});
+    const Sketch sketch([&](Canvas& canvas) { canvas.DrawText(layout, {0, 0}, Color::Rgb(0)); });
+    Renderer renderer(Screen::SIZE);
+    renderer.Render();
+    for (int x = 0; x < layout->size().x; ++x) {
+        for (int y = 0; y < layout->size().y; ++y) {
+            if (renderer.PixelAt({x, y}) == MARKED)
+                return x > layout->size().x / 2;
+        }
+    }
+    ADD_FAILURE() << "the beginning is not drawn";
+    return false;
 }
 
 TEST(TextLayout, EveryScriptHasItsGlyphsAndTheSameLineHeight) {
@@ -23,6 +43,15 @@ TEST(TextLayout, EveryScriptHasItsGlyphsAndTheSameLineHeight) {
 
 TEST(TextLayout, ArabicLettersJoin) {
     EXPECT_LT(SizeOf("ببب").x, 2 * SizeOf("ب").x);
+}
+
+TEST(TextLayout, InArabicSentencesRunFromTheRightAndFiguresFromTheLeft) {
+    TextLayout::SetLanguage("ar", true);
+    EXPECT_TRUE(BeginsOnTheRight("لعبة", " Mirvel"));
+    EXPECT_TRUE(BeginsOnTheRight("R1", " هي الخانة"));
+    EXPECT_FALSE(BeginsOnTheRight("+", "25"));
+    EXPECT_FALSE(BeginsOnTheRight("3", " / 40"));
+    TextLayout::SetLanguage("en_US", false);
 }
 
 TEST(TextLayout, WrapsToItsBoxUnlessToldNotTo) {

@@ -19,7 +19,11 @@ constexpr float BASELINE = 0.98f;
 constexpr float UNDERLINE_DROP = 0.12f;
 constexpr float UNDERLINE_THICKNESS = 0.07f;
 
+constexpr std::string_view RIGHT_TO_LEFT_MARK = "\u200F";
+
 using ShapingContext = Owned<PangoContext, &g_object_unref>;
+
+bool languageIsRightToLeft = false;
 
 std::string_view RegionalFace(std::string_view code) {
     if (code.starts_with("ja"))
@@ -29,7 +33,7 @@ std::string_view RegionalFace(std::string_view code) {
     return code == "zh_TW" ? "TC" : "SC";
 }
 
-ShapingContext MakeContext(std::string_view code, bool rightToLeft) {
+ShapingContext MakeContext(std::string_view code) {
     ShapingContext context(pango_font_map_create_context(pango_cairo_font_map_get_default()));
     const std::string face =
         fmt::format("Quicksand,Noto Sans,Noto Sans Arabic,Noto Sans Thai,Noto Sans CJK {}, Bold {}px",
@@ -38,7 +42,7 @@ ShapingContext MakeContext(std::string_view code, bool rightToLeft) {
         pango_font_description_from_string(face.c_str()));
     pango_context_set_font_description(context.get(), font.get());
     pango_context_set_language(context.get(), pango_language_from_string(std::string(code).c_str()));
-    pango_context_set_base_dir(context.get(), rightToLeft ? PANGO_DIRECTION_RTL : PANGO_DIRECTION_LTR);
+    pango_context_set_base_dir(context.get(), PANGO_DIRECTION_LTR);
     pango_context_set_round_glyph_positions(context.get(), false);
 
     const Owned<cairo_font_options_t, &cairo_font_options_destroy> options(cairo_font_options_create());
@@ -49,8 +53,18 @@ ShapingContext MakeContext(std::string_view code, bool rightToLeft) {
 }
 
 ShapingContext& Shaping() {
-    static ShapingContext context = MakeContext("en", false);
+    static ShapingContext context = MakeContext("en");
     return context;
+}
+
+bool HasArabic(const TextSpan& span) {
+    // The first bytes of U+0600 to U+06FF.
+    return std::ranges::any_of(span.text, [](unsigned char byte) { return byte >= 0xD8 && byte <= 0xDB; });
+}
+
+// A sentence runs from the right even when it opens with a Latin name. A figure such as "+25" or "3 / 40" never does.
+bool RunsFromTheRight(const std::vector<TextSpan>& spans) {
+    return languageIsRightToLeft && std::ranges::any_of(spans, HasArabic);
 }
 
 float FromPango(int units) {
@@ -79,6 +93,8 @@ void TraceGlyphs(cairo_t* cairo, const PangoGlyphItem& run, Vec2 pen) {
 
 ShapedText::ShapedText(const std::vector<TextSpan>& spans, const TextStyle& style, Vec2 box)
     : _layout(pango_layout_new(Shaping().get())), _align(style.align) {
+    if (_align == Align::Left && RunsFromTheRight(spans))
+        _align = Align::Right;
     SetText(spans, std::max(SMALLEST_FONT_SIZE, style.size));
     const bool shrinks = style.smallestSize > 0 && style.smallestSize < style.size;
     Flow(shrinks ? LargestSizeThatFits(style, box) : style.size, style.wrap ? box.x : 0, PANGO_WRAP_WORD_CHAR);
@@ -86,7 +102,8 @@ ShapedText::ShapedText(const std::vector<TextSpan>& spans, const TextStyle& styl
 }
 
 void ShapedText::UseLanguage(std::string_view code, bool rightToLeft) {
-    Shaping() = MakeContext(code, rightToLeft);
+    Shaping() = MakeContext(code);
+    languageIsRightToLeft = rightToLeft;
 }
 
 int ShapedText::missingGlyphs() const {
@@ -115,7 +132,7 @@ void ShapedText::Render(cairo_t* cairo, Color ink) const {
 
 void ShapedText::SetText(const std::vector<TextSpan>& spans, float fontSize) {
     const Owned<PangoAttrList, &pango_attr_list_unref> attributes(pango_attr_list_new());
-    std::string text;
+    std::string text(RunsFromTheRight(spans) ? RIGHT_TO_LEFT_MARK : "");
     for (const TextSpan& span : spans) {
         const size_t begin = text.size();
         text += Owned<char, &g_free>(g_utf8_make_valid(span.text.data(), std::ssize(span.text))).get();

@@ -39,7 +39,7 @@ int DrawOpponentValue(int from, int to) {
 
 std::string SelfName() {
     ThirdSDK& sdk = ThirdSDK::inst();
-    return sdk.HasLoggedin() ? sdk.GetDisplayName() : GameText::COMMON_21();
+    return sdk.HasLoggedin() ? GameText::_(sdk.GetDisplayName()) : GameText::COMMON_21();
 }
 
 } // namespace

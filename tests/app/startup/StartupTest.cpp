@@ -141,8 +141,9 @@ TEST_F(StartupTest, EachChangeOfLanguageRestartsCleanly) {
     EXPECT_TRUE(WindowManager::IsOpened(WindowId::LANGUE));
     WindowManager::Close(WindowId::LANGUE);
 
-    for (const char* code : {"ja", "zh_CN"}) {
+    for (const auto& [code, settings] : {std::pair{"ja", "設定"}, {"zh_CN", "设置"}}) {
         ChooseLanguage(code);
+        EXPECT_EQ(GameText::COMMON_8(), settings);
         EXPECT_EQ(LangueModel::inst().langueCode(), code);
         EXPECT_FALSE(UIRoot::inst().modalWaiting());
         EXPECT_THAT(UIRoot::inst().windows(), ElementsAre(WindowManager::GetWindow(WindowId::LOBBY)));
@@ -150,7 +151,6 @@ TEST_F(StartupTest, EachChangeOfLanguageRestartsCleanly) {
         EXPECT_EQ(Core::inst(), core);
     }
     EXPECT_EQ(preloadsFinished, 3);
-    EXPECT_EQ(GameText::COMMON_8(), "设置");
     EXPECT_THAT(log.warnings, testing::Each(Not(testing::HasSubstr("@WindowManager"))));
 }
 

@@ -1,6 +1,7 @@
 #include "ui/common/settings/UILoginBar.h"
 
 #include "framework/windows/WindowManager.h"
+#include "framework/text/GameText.h"
 #include "platform/analytics/GameAnalytics.h"
 #include "platform/services/ThirdSDK.h"
 #include "progression/model/CharModel.h"
@@ -17,7 +18,7 @@ void UILoginBar::ConstructFromResource() {
 void UILoginBar::UpdateState() {
     if (ThirdSDK::inst().HasLoggedin()) {
         ctrlState->SetSelectedIndex(STATE_LOGOUT);
-        lblUserName->SetText(ThirdSDK::inst().GetDisplayName());
+        lblUserName->SetText(GameText::_(ThirdSDK::inst().GetDisplayName()));
     } else {
         ctrlState->SetSelectedIndex(CharModel::inst().isLoginRwded() ? STATE_LOGIN_NOREWARD : STATE_LOGIN);
     }

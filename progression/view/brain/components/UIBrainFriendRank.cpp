@@ -1,5 +1,6 @@
 #include "progression/view/brain/components/UIBrainFriendRank.h"
 
+#include "framework/text/GameText.h"
 #include "platform/services/ThirdSDK.h"
 #include "progression/model/brain/BrainModel.h"
 
@@ -21,7 +22,7 @@ void UIBrainFriendRank::RefreshState() {
     if (!sdk.HasLoggedin())
         return;
     frmSelfRank->txtRank->SetText("1");
-    frmSelfRank->txtName->SetText(sdk.GetDisplayName());
+    frmSelfRank->txtName->SetText(GameText::_(sdk.GetDisplayName()));
     frmSelfRank->txtBrain->SetText(std::to_string(BrainModel::inst().totalBrainValue()));
 }
 
