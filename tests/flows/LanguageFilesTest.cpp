@@ -32,8 +32,9 @@ Entries ReadEntries(const std::string& file) {
     for (const pugi::xml_node entry : document.document_element().children()) {
         const std::string original = entry.attribute("original").value();
         EXPECT_FALSE(entry.text().empty()) << file << " leaves empty: " << original;
-        if (!entry.attribute("package"))
-            EXPECT_TRUE(entries.emplace(original, entry.text().get()).second) << file << " repeats: " << original;
+        if (entry.attribute("package"))
+            continue; // A second translation, for one package.
+        EXPECT_TRUE(entries.emplace(original, entry.text().get()).second) << file << " repeats: " << original;
     }
     return entries;
 }
