@@ -13,6 +13,7 @@
 #include "progression/model/CharModel.h"
 #include "tests/support/Frames.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/WidgetPlay.h"
 #include "ui/toolkit/controls/List.h"
 #include "ui/toolkit/root/UIConfig.h"
 #include "ui/toolkit/root/UIRoot.h"
@@ -25,6 +26,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr float MARGIN_SECONDS = 0.1f;
+constexpr std::string_view PUZZLES_ENTRY = "FrontPage/Page/Puzzles"; // Its page covers the lobby after every start.
 
 class StartupTest : public testing::Test, public Owner {
 protected:
@@ -61,6 +63,8 @@ protected:
 
     static void ChooseLanguage(const char* code) {
         StepSeconds(2);
+        if (play::Shows(PUZZLES_ENTRY))
+            play::Tap(PUZZLES_ENTRY);
         WindowManager::Open(WindowId::LANGUE);
         const Component& pane = *WindowManager::GetWindow(WindowId::LANGUE)->contentPane();
         const Vec2 row = pane.GetChild<List>("lstLangue")->GetChild(code)->RootBounds().center();

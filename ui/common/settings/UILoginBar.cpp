@@ -1,7 +1,7 @@
 #include "ui/common/settings/UILoginBar.h"
 
-#include "framework/windows/WindowManager.h"
 #include "framework/text/GameText.h"
+#include "framework/windows/WindowManager.h"
 #include "platform/analytics/GameAnalytics.h"
 #include "platform/services/ThirdSDK.h"
 #include "progression/model/CharModel.h"
