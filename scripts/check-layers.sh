@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Checks that includes point down the layers of ARCHITECTURE.md, and that no game's model knows of a screen.
+# Checks that includes point down the layers of ARCHITECTURE.md, and that no game's model knows of a screen
+# (of the toolkit it may use only the timers).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,7 +21,7 @@ done
 for family in games/*; do
     others=$(printf '%s/|' games/* | sed "s#$family/|##")
     forbid "${others}teaser/|devtools/" "$family"
-    forbid "UI/|ui/|lobby/|progression/|platform/|games/[a-z_]+/(view|editor)/" "$family/model"
+    forbid "UI/|ui/common/|ui/toolkit/([^m]|motion/[^U])|lobby/|progression/|platform/|games/[a-z_]+/(view|editor)/" "$family/model"
 done
 forbid 'SDL|cairo|pango|librsvg|sqlite3|box2d|curl|nlohmann|polyclipping' '*.h' '*.cpp' ':!engine' ':!tests'
 
