@@ -1,4 +1,3 @@
-#include "engine/core/Json.h"
 #include "games/tangram_block/model/block/BlockModel.h"
 #include "progression/model/roulette/RouletteModel.h"
 #include "tests/flows/AppTest.h"
@@ -18,9 +17,7 @@ protected:
                                    .mapHeight = 9,
                                    .lstMapGrid = std::vector(27, BlockMapGridState::CAN_PLACE),
                                    .lstShape = {{1, 1, {1}, 0}, {1, 1, {1}, 1}, {1, 1, {1}, 2}}};
-        const Json pack = Json::Object{{fmt::format("1_{}", stage), level.ToJson()}};
-        Play(fmt::format("resource GameLevelData/Block/1.json {}", Json(pack.Dump()).Dump()));
-        Play(fmt::format("join BLOCK EASY {}", stage));
+        JoinStage({GameName::BLOCK, GameMode::EASY, stage}, level.ToJson());
     }
 
     // Drags a shape, from wherever it is, until it hangs over a cell.

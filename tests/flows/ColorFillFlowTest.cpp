@@ -1,4 +1,3 @@
-#include "engine/core/Json.h"
 #include "framework/editing/EditorFiles.h"
 #include "games/colorfill/model/ColorFillModel.h"
 #include "games/colorfill/model/FillOneLineModel.h"
@@ -18,13 +17,11 @@ using testing::EndsWith;
 
 class PathFlow : public AppTest {
 protected:
-    PathFlow(GameName game, std::string folder, WindowId window, const PathModel& model)
-        : _game(game), _folder(std::move(folder)), _window(window), _model(model) {}
+    PathFlow(GameName game, WindowId window, const PathModel& model) : _game(game), _window(window), _model(model) {}
 
     void Join(const LevelData& level) {
-        const Json pack = Json::Object{{"1_3", ToJson(level)}};
-        Play(fmt::format("resource GameLevelData/{}/1.json {}", _folder, Json(pack.Dump()).Dump()));
-        Play(fmt::format("join {} EASY 3; wait 0.9", _game));
+        JoinStage({_game, GameMode::EASY, 3}, ToJson(level));
+        player.Wait(0.9f);
     }
 
     std::string Cell(int index) const { return fmt::format("{}/ListGrid/{}", _window, index); }
@@ -48,21 +45,20 @@ private:
     static constexpr float SLOW_STRIDE = 20;
 
     GameName _game;
-    std::string _folder;
     WindowId _window;
     const PathModel& _model;
 };
 
 class SnakeFlow : public PathFlow {
 protected:
-    SnakeFlow() : PathFlow(GameName::COLOR_FILL, "ColorFill", WindowId::COLORFILL_MAIN, ColorFillModel::inst()) {}
+    SnakeFlow() : PathFlow(GameName::COLOR_FILL, WindowId::COLORFILL_MAIN, ColorFillModel::inst()) {}
 
     std::string MarkOn(int cell) const { return player.Get<Image>(Cell(cell) + "/icon_state").url(); }
 };
 
 class LineFlow : public PathFlow {
 protected:
-    LineFlow() : PathFlow(GameName::FILL_ONE_LINE, "FillOneLine", WindowId::FILL_ONE_LINE, FillOneLineModel::inst()) {}
+    LineFlow() : PathFlow(GameName::FILL_ONE_LINE, WindowId::FILL_ONE_LINE, FillOneLineModel::inst()) {}
 
     size_t LengthAfterHint() {
         Play("tap FILL_ONE_LINE/comAdTips; wait 0.2");

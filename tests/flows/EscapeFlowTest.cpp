@@ -1,4 +1,3 @@
-#include "engine/core/Json.h"
 #include "progression/model/CharModel.h"
 #include "progression/model/roulette/RouletteModel.h"
 #include "tests/flows/AppTest.h"
@@ -11,9 +10,7 @@ namespace {
 class EscapeFlow : public AppTest {
 protected:
     void Join(const std::vector<std::string>& rows, int exit) {
-        const Json pack = Json::Object{{"1_2", DrawBoard(rows, exit).ToJson()}};
-        Play(fmt::format("resource GameLevelData/Escape/1.json {}", Json(pack.Dump()).Dump()));
-        Play("join ESCAPE EASY 2");
+        JoinStage({GameName::ESCAPE, GameMode::EASY, 2}, DrawBoard(rows, exit).ToJson());
     }
 
     // B must go down three cells; C is out of the way.

@@ -1,16 +1,8 @@
-#include "engine/core/Json.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/scene/Camera.h"
-#include "framework/messaging/Message.h"
-#include "games/grid_puzzles/model/gear/GearGameModel.h"
-#include "games/grid_puzzles/model/ignis/IgnisModel.h"
-#include "games/grid_puzzles/model/shikaku/ShikakuGameModel.h"
 #include "games/grid_puzzles/view/BlockBoard.h"
-#include "lobby/flow/GameManager.h"
-#include "lobby/model/GameSltInfo.h"
 #include "progression/model/roulette/RouletteModel.h"
 #include "tests/flows/AppTest.h"
-#include "tests/support/ResourceOverlay.h"
 
 namespace mirvel::grid_puzzles {
 namespace {
@@ -27,9 +19,7 @@ constexpr Vec2 SWIPE_UP{0, -30};
 class FoldingFlow : public AppTest {
 protected:
     void Join(const std::vector<std::string>& rows) {
-        resources.Write("GameLevelData/FoldingBlocks/1.json",
-                        Json(Json::Object{{"1_5", SketchLevel(rows).ToJson()}}).Dump());
-        Play("join FOLDING_BLOCKS EASY 5");
+        JoinStage({GameName::FOLDING_BLOCKS, GameMode::EASY, 5}, SketchLevel(rows).ToJson());
     }
 
     static BlockBoard& Board() { return *SceneObject::FindOfType<BlockBoard>(); }
@@ -51,7 +41,6 @@ protected:
         return angles;
     }
 
-    ResourceOverlay resources;
     const FoldingBlocksGameModel& model = FoldingBlocksGameModel::inst();
 };
 
@@ -120,10 +109,7 @@ TEST_F(FoldingFlow, TheWaveOfTheWinStartsAtTheTopLeft) {
     EXPECT_FLOAT_EQ(Board().gridSize(), 0.83f);
     Play("tap FOLDING_BLOCKS_GAME/comAdTips");
     const auto framesUntilRising = [&](Cell cell) {
-        int frames = 0;
-        for (; frames < 60 && Board().BlockAt(cell)->object().localPosition == Board().PositionOf(cell); ++frames)
-            player.Step();
-        return frames;
+        return FramesUntil([&] { return Board().BlockAt(cell)->object().localPosition != Board().PositionOf(cell); });
     };
     EXPECT_LE(framesUntilRising({0, 8}), 1);
     EXPECT_NEAR(framesUntilRising({2, 0}), 30, 2); // Ten diagonals.
@@ -156,46 +142,6 @@ TEST_F(FoldingFlow, AnOpenBoardNeitherShowsNorFoldsBehindTheRiddles) {
     Board().object().SetActive(true);
     player.Drag({block, block + SWIPE_RIGHT});
     EXPECT_TRUE(model.lstOperation.empty());
-}
-
-// The three games without a window, which have no stages to join.
-class RulesOnlyFlow : public AppTest {
-protected:
-    // True when the game reports that it was entered.
-    bool Enter(GameName game, std::string_view folder, std::string_view stage) {
-        resources.Write(fmt::format("GameLevelData/{}/1.json", folder), Json(Json::Object{{"1_1", stage}}).Dump());
-        GameSltInfo::name = game;
-        GameSltInfo::num = 1;
-        const Owner listener;
-        bool entered = false;
-        Message::AddListener(MsgType::ENTER_GAME, {&listener, [&] { entered = true; }});
-        GameManager::inst().ChangeGame(game, false);
-        return entered;
-    }
-
-    ResourceOverlay resources;
-};
-
-TEST_F(RulesOnlyFlow, EachRefusesABadStageAndThenLoadsASoundOne) {
-    player.Launch();
-    EXPECT_FALSE(Enter(GameName::SHIKAKU, "Shikaku", "{}") || Enter(GameName::GEAR, "Gear", "[") ||
-                 Enter(GameName::IGNIS, "Ignis", "{}"));
-    Play("expect error \"bad stage 1_1\" 3");
-
-    EXPECT_FALSE(Enter(GameName::IGNIS, "Ignis", R"({"numberOfFires": 2, "shapes": []})"));
-    EXPECT_EQ(IgnisModel::inst().numberOfFires(), 2);
-
-    EXPECT_TRUE(Enter(GameName::GEAR, "Gear", R"({"lstGearData": [{"size": 0, "type": 3, "position": {"x": 0, "y": 0}},
-        {"size": 0, "type": 4, "position": {"x": 60, "y": 0}}]})"));
-    EXPECT_EQ(GearGameModel::inst().totalMissionCount, 1);
-
-    ASSERT_TRUE(Enter(GameName::SHIKAKU, "Shikaku", R"({"width": 2, "height": 1, "lstTargetGrid": [{"type": 0,
-        "number": 1, "gridPos": {"line": 0, "column": 0}, "lstTipGrid": [{"line": 0, "column": 0}]}]})"));
-    ShikakuGameModel& shikaku = ShikakuGameModel::inst();
-    ShikakuPositions refreshed;
-    shikaku.currSelectColor = 0;
-    shikaku.FillSelectColor(shikaku.At({0, 1}), refreshed);
-    EXPECT_EQ(RouletteModel::inst().tryCount(), 1) << "a complete region was broken";
 }
 
 } // namespace

@@ -1,4 +1,3 @@
-#include "engine/core/Json.h"
 #include "framework/editing/EditorFiles.h"
 #include "games/line_connect/FlowIOManager.h"
 #include "games/line_connect/model/flow/FlowFormat.h"
@@ -12,11 +11,7 @@ namespace {
 
 class LineConnectFlow : public AppTest {
 protected:
-    void JoinBridgeStage() {
-        const Json pack = Json::Object{{"1_2", ToJson(BridgeStage())}};
-        Play(fmt::format("resource GameLevelData/Flow/1.json {}", Json(pack.Dump()).Dump()));
-        Play("join FLOW EASY 2");
-    }
+    void JoinBridgeStage() { JoinStage({GameName::FLOW, GameMode::EASY, 2}, ToJson(BridgeStage())); }
 
     static std::string Cell(int index) { return fmt::format("FLOW_RECT/grid{}", index); }
 
@@ -34,14 +29,6 @@ protected:
 
     bool Shows(int cell, std::string_view layer) {
         return player.Get(fmt::format("{}/{}", Cell(cell), layer)).IsShown();
-    }
-
-    // Frames until a condition holds.
-    int FramesUntil(const std::function<bool()>& condition) {
-        int frames = 0;
-        for (; frames < 100 && !condition(); ++frames)
-            player.Step();
-        return frames;
     }
 };
 

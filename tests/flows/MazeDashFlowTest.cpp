@@ -1,6 +1,3 @@
-#include "engine/core/Json.h"
-#include "engine/system/Files.h"
-#include "engine/system/Resources.h"
 #include "framework/effects/UIParticle.h"
 #include "games/mazedash/model/MazeDashDiagram.h"
 #include "games/mazedash/model/MazeDashFiles.h"
@@ -17,11 +14,7 @@ class MazeDashFlow : public AppTest {
 protected:
     void Join(MazeDashLevelData stage) {
         stage.level = 3;
-        ASSERT_TRUE(WriteFile(save.path() / "GameLevelData/MazeDash/1.json",
-                              Json(Json::Object{{"1_3", stage.ToJson()}}).Dump()));
-        Resources::AddOverlay(save.path());
-        if (!player.launched())
-            player.Launch();
+        UseStage({GameName::MAZE_DASH, GameMode::EASY, 3}, stage.ToJson());
         Play("gold 500; join MAZE_DASH EASY 3");
     }
     void Swipe(Vec2 way) {

@@ -1,4 +1,3 @@
-#include "engine/core/Json.h"
 #include "games/escape_moonie/view/moonie/MooniePlayWindow.h"
 #include "progression/model/CharModel.h"
 #include "progression/model/roulette/RouletteModel.h"
@@ -23,11 +22,6 @@ protected:
         for (size_t slide = 0; slide < count; ++slide)
             cell = level.levelData.StopOf(cell, slides.at(slide));
         return cell;
-    }
-
-    void UseLevel(const std::string& text) {
-        const Json pack = Json::Object{{"1_3", text}};
-        Play(fmt::format("resource GameLevelData/Moonie/1.json {}", Json(pack.Dump()).Dump()));
     }
 };
 
@@ -91,8 +85,8 @@ TEST_F(MoonieFlow, ResetsDrawNewFiguresAndTheThirdOffersTheWheel) {
 }
 
 TEST_F(MoonieFlow, AHintBeyondAShortPathLeavesTheRestToThePlayer) {
-    UseLevel(R"({"levelData":[1,1,1,1, 1,9,2,1, 1,1,1,1, 4],"pathInfo":[]})");
-    Play("join MOONIE EASY 3; tap MOONIE/comAdTips; wait 1; drag 320,540 360,540; await event game_end");
+    JoinStage({GameName::MOONIE, GameMode::EASY, 3}, R"({"levelData":[1,1,1,1, 1,9,2,1, 1,1,1,1, 4],"pathInfo":[]})");
+    Play("tap MOONIE/comAdTips; wait 1; drag 320,540 360,540; await event game_end");
 }
 
 } // namespace

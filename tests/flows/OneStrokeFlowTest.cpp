@@ -1,4 +1,3 @@
-#include "engine/core/Json.h"
 #include "engine/scene/SceneObject.h"
 #include "games/one_stroke/curve/CurveRenderer.h"
 #include "games/one_stroke/curve/OneLineCurvePlayView.h"
@@ -14,10 +13,9 @@ using testing::EndsWith;
 class OneStrokeFlow : public AppTest {
 protected:
     // Plays the text as the second stage of a game. The board's middle is at 320,566.
-    void Join(std::string_view game, std::string_view folder, const std::string& stage) {
-        const Json pack = Json::Object{{"1_2", stage}};
-        Play(fmt::format("resource GameLevelData/{}/1.json {}", folder, Json(pack.Dump()).Dump()));
-        Play(fmt::format("join {} EASY 2; wait 0.5", game));
+    void Join(GameName game, const std::string& stage) {
+        JoinStage({game, GameMode::EASY, 2}, stage);
+        player.Wait(0.5f);
     }
 };
 
@@ -29,9 +27,7 @@ protected:
             stage.AddPoint({point % 3 * 2 - 2, point < 3 ? 1 : -1, 0});
     }
 
-    void Join(const std::vector<int>& answer) {
-        OneStrokeFlow::Join("ONE_LINE", "OneLineStage", stage.ParseToJson(answer));
-    }
+    void Join(const std::vector<int>& answer) { OneStrokeFlow::Join(GameName::ONE_LINE, stage.ParseToJson(answer)); }
 
     PathData stage;
 };
@@ -83,7 +79,7 @@ protected:
                                                         {.point1 = {2, -2}, .point2 = {-2, -2}},
                                                         {.point1 = {-2, -2}, .point2 = {-2, 2}}},
                                            .lstTip = {{0}, {1}, {2}, {3}, {0}}};
-        Join("ONE_LINE_CURVE", "OneLineCurve", square.ToJson());
+        Join(GameName::ONE_LINE_CURVE, square.ToJson());
     }
 
     static SceneObject& Board() { return SceneObject::FindOfType<OneLineCurvePlayView>()->object(); }

@@ -1,4 +1,3 @@
-#include "engine/core/Json.h"
 #include "engine/system/Files.h"
 #include "framework/editing/EditorFiles.h"
 #include "games/plumber/model/stage/PlumberFormat.h"
@@ -19,9 +18,7 @@ protected:
                                      .pipeList = {{0, PipeType::START, PipeColor::RED, 270},
                                                   {1, PipeType::KNEED, PipeColor::WHITE, 0},
                                                   {3, PipeType::END, PipeColor::GREEN, 180}}};
-        const Json pack = Json::Object{{"1_2", ToJson(PlumberData{ToJson(board), ToJson(answer)})}};
-        Play(fmt::format("resource GameLevelData/Plumber/1.json {}", Json(pack.Dump()).Dump()));
-        Play("join PLUMBER EASY 2");
+        JoinStage({GameName::PLUMBER, GameMode::EASY, 2}, ToJson(PlumberData{ToJson(board), ToJson(answer)}));
     }
 
     float ShownRotation() const { return player.Get("PLUMBER_MAIN/lstMap/1/1").rotation(); }

@@ -11,8 +11,8 @@ namespace {
 class SudokuFlow : public AppTest {
 protected:
     void Join(int number, const SudokuStage& stage) {
-        Play(fmt::format(R"(resource GameLevelData/Sudoku/1.json "{{\"1_{}\": \"{}\"}}")", number, stage.ToText()));
-        Play(fmt::format("join SUDOKU EASY {}; await count SUDOKU/lstNode 81", number));
+        JoinStage({GameName::SUDOKU, GameMode::EASY, number}, stage.ToText());
+        Play("await count SUDOKU/lstNode 81");
     }
 
     static SudokuWindow& window() { return *WindowManager::GetWindow(WindowId::SUDOKU)->As<SudokuWindow>(); }

@@ -1,4 +1,3 @@
-#include "engine/core/Json.h"
 #include "framework/editing/EditorFiles.h"
 #include "games/tangram_block/TangramIOManager.h"
 #include "games/tangram_block/model/tangram/TangramModel.h"
@@ -21,9 +20,7 @@ protected:
             .canPlaceContainer = Polygon::Rectangle({0, 0}, {4, 4}),
             .lstPolygon = {{{{0, 0}, {2, 0}, {0, 2}}}, {{{2, 0}, {2, 2}, {0, 2}}}, Polygon::Rectangle({0, 0}, {2, 2})},
             .lstStandardPos = {{0, 0}, {0, 0}, {2, 0}}};
-        const Json pack = Json::Object{{"1_2", level.ToJson()}};
-        Play(fmt::format("resource GameLevelData/Tangram/1.json {}", Json(pack.Dump()).Dump()));
-        Play("join TANGRAM EASY 2");
+        JoinStage({GameName::TANGRAM, GameMode::EASY, 2}, level.ToJson());
     }
 
     Vec2 OnBoard(Vec2 units) const {

@@ -1,4 +1,3 @@
-#include "engine/core/Json.h"
 #include "engine/graphics/Quality.h"
 #include "games/line_connect/model/weave/WeaveLineFormat.h"
 #include "games/line_connect/model/weave/WeaveLineModel.h"
@@ -15,9 +14,8 @@ protected:
         WeaveLineLevelData stage{levelMode, {{0, 7}, {7, 4}, {10, 14}}, {{0, 4}, {10, 14}}, {{{0, 4}, 7}}};
         if (levelMode == WeaveLineLevelMode::COPY)
             stage.lstGoalLine.insert(stage.lstGoalLine.end(), {{20, 17}, {17, 24}});
-        const Json pack = Json::Object{{"2_1", ToJson(stage)}};
-        Play(fmt::format("resource GameLevelData/WeaveLine/2.json {}", Json(pack.Dump()).Dump()));
-        Play("join WEAVE_LINE NORMAL 1; wait 0.5");
+        JoinStage({GameName::WEAVE_LINE, GameMode::NORMAL, 1}, ToJson(stage));
+        player.Wait(0.5f);
     }
 
     Vec2 Point(int index) const { return player.Locate(fmt::format("WEAVE_LINE/point{}", index)); }
