@@ -20,10 +20,9 @@ public:
     }
 
     void WinByHints(Player& player, const StageRef&) override {
-        for (int hints = 0; hints < _model.levelData.cellCount() && !HasWon(player); ++hints) {
-            player.Tap(fmt::format("{}/comAdTips", WINDOW));
-            player.WaitUntil([&] { return HasWon(player) || Player::Reach(Cell(player, StartCell())); }, "the hint");
-        }
+        TapHintsUntilWon(player, WINDOW, _model.levelData.cellCount(), [this](Player& waiting) {
+            waiting.WaitUntil([&] { return HasWon(waiting) || Player::Reach(Cell(waiting, StartCell())); }, "the hint");
+        });
     }
 
 private:
@@ -35,7 +34,7 @@ private:
         if (_model.IsColorComplete(colour))
             return;
         const int head = _model.lstColorPoint[colour].back()->idx;
-        player.WaitUntil([&] { return Player::Reach(Cell(player, head)).has_value(); }, "the board to take touches");
+        AwaitReach(player, Cell(player, head));
         player.Press(CenterOf(Cell(player, head)));
         for (const PointStruct* next = _model.lstGridPointTip[head].nextPoint; next; next = next->nextPoint) {
             player.SlideTo(CenterOf(Cell(player, next->idx)));

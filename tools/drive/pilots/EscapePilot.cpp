@@ -45,7 +45,7 @@ private:
 
     static void DragTo(Player& player, int index, int firstCell) {
         const auto& block = player.Get(fmt::format("ESCAPE/room/block{}", index));
-        player.WaitUntil([&] { return Player::Reach(block).has_value(); }, "the board to take touches");
+        AwaitReach(player, block);
         const Vec2 grip = CenterOf(block);
         player.Drag({grip, grip + UIEscaper::PositionOf(firstCell) - block.position()}, STRIDE);
     }

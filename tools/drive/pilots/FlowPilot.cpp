@@ -21,8 +21,7 @@ public:
 
     void WinByHints(Player& player, const StageRef&) override {
         WaitForBoard(player);
-        for (int hints = 0; hints < _board.colorCount(); ++hints)
-            player.Tap(fmt::format("{}/comAdTips", _window));
+        TapHintsUntilWon(player, _window, _board.colorCount());
     }
 
 private:

@@ -27,9 +27,7 @@ public:
     }
 
     void WinByHints(Player& player, const StageRef&) override {
-        const int colors = FoldingBlocksGameModel::inst().levelData.colorCount();
-        for (int hints = 0; hints < colors && !HasWon(player); ++hints)
-            player.Tap("FOLDING_BLOCKS_GAME/comAdTips");
+        TapHintsUntilWon(player, WindowId::FOLDING_BLOCKS_GAME, FoldingBlocksGameModel::inst().levelData.colorCount());
     }
 
 private:

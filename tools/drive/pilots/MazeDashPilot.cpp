@@ -8,23 +8,19 @@ namespace {
 
 using namespace mazedash;
 
-constexpr Vec2 SWIPE_START{320, 540};
 constexpr float SWIPE_LENGTH = 60;
 
 class MazeDashPilot : public Pilot {
 public:
     void WinByAnswer(Player& player, const StageRef&) override {
         for (const MazeDashDirection direction : MazeDashModel::inst().levelData.staAnswer) {
-            player.Drag({SWIPE_START, SWIPE_START + Rotate({SWIPE_LENGTH, 0}, DegreesOf(direction))});
+            Swipe(player, Rotate({SWIPE_LENGTH, 0}, DegreesOf(direction)));
             AwaitRest(player);
         }
     }
 
     void WinByHints(Player& player, const StageRef&) override {
-        for (size_t left = MazeDashModel::inst().levelData.staAnswer.size(); left > 0 && !HasWon(player); --left) {
-            player.Tap("MAZE_DASH/comAdTips");
-            AwaitRest(player);
-        }
+        TapHintsUntilWon(player, WindowId::MAZE_DASH, MazeDashModel::inst().levelData.staAnswer.size(), AwaitRest);
     }
 
 private:

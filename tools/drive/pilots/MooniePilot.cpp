@@ -6,23 +6,19 @@ namespace {
 
 using namespace moonie;
 
-constexpr Vec2 SWIPE_START{320, 540};
 constexpr float SWIPE_UNITS = 30;
 
 class MooniePilot : public Pilot {
 public:
     void WinByAnswer(Player& player, const StageRef&) override {
         for (const MoveDirection direction : Slides()) {
-            player.Drag({SWIPE_START, SWIPE_START + Vec2(StepOf(direction)) * SWIPE_UNITS});
+            Swipe(player, Vec2(StepOf(direction)) * SWIPE_UNITS);
             AwaitRest(player);
         }
     }
 
     void WinByHints(Player& player, const StageRef&) override {
-        for (size_t left = Slides().size(); left > 0 && !HasWon(player); --left) {
-            player.Tap("MOONIE/comAdTips");
-            AwaitRest(player);
-        }
+        TapHintsUntilWon(player, WindowId::MOONIE, Slides().size(), AwaitRest);
     }
 
 private:

@@ -11,6 +11,7 @@ namespace mirvel::drive {
 namespace {
 
 constexpr std::string_view WIN_EVENT = "game_end";
+constexpr Vec2 BOARD_MIDDLE{320, 540};
 
 const bool registered = RegisterCommands({
     {"win", [](auto& player,
@@ -31,6 +32,23 @@ bool Pilot::HasWon(const Player& player) {
 std::map<GameName, Pilot::Maker>& Pilot::Registry() {
     static std::map<GameName, Maker> makers;
     return makers;
+}
+
+void Pilot::TapHintsUntilWon(Player& player, WindowId window, size_t most,
+                             const std::function<void(Player&)>& awaitHint) {
+    for (size_t hints = 0; hints < most && !HasWon(player); ++hints) {
+        player.Tap(fmt::format("{}/comAdTips", window));
+        if (awaitHint)
+            awaitHint(player);
+    }
+}
+
+void Pilot::AwaitReach(Player& player, const Element& element) {
+    player.WaitUntil([&] { return Player::Reach(element).has_value(); }, "the board to take touches");
+}
+
+void Pilot::Swipe(Player& player, Vec2 travel) {
+    player.Drag({BOARD_MIDDLE, BOARD_MIDDLE + travel});
 }
 
 void WinStage(Player& player, Way way) {

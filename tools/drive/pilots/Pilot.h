@@ -29,6 +29,16 @@ public:
 
     using Maker = std::unique_ptr<Pilot> (*)();
     static std::map<GameName, Maker>& Registry();
+
+protected:
+    // Taps the window's hint button until the stage is won, but no more than `most` times.
+    // `awaitHint` follows each tap, for a game whose hint takes time.
+    static void TapHintsUntilWon(Player& player, WindowId window, size_t most,
+                                 const std::function<void(Player&)>& awaitHint = {});
+    // Waits until a finger would hit this part of the board.
+    static void AwaitReach(Player& player, const Element& element);
+    // From the middle of the board, for the games that take a swipe anywhere.
+    static void Swipe(Player& player, Vec2 travel);
 };
 
 // In the pilot's own file: const bool registered = RegisterPilot<PlumberPilot>({GameName::PLUMBER});

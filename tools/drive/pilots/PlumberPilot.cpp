@@ -20,9 +20,7 @@ public:
     }
 
     void WinByHints(Player& player, const StageRef&) override {
-        const size_t routes = PlumberModel::inst().answerPathList.size();
-        for (size_t hints = 0; hints < routes && !HasWon(player); ++hints)
-            player.Tap("PLUMBER_MAIN/comAdTips");
+        TapHintsUntilWon(player, WindowId::PLUMBER_MAIN, PlumberModel::inst().answerPathList.size());
     }
 
 private:

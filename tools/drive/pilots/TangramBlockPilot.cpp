@@ -14,7 +14,7 @@ constexpr float SETTLE_SECONDS = 0.12f;
 // Plays a game whose pieces go from a tray to their places, in the order that the tutorials ask for.
 class TrayPilot : public Pilot {
 public:
-    explicit TrayPilot(std::string window) : _window(std::move(window)) {}
+    explicit TrayPilot(WindowId window) : _window(window) {}
 
     void WinByAnswer(Player& player, const StageRef&) override {
         for (int index = 0; index < PieceCount(); ++index) {
@@ -24,10 +24,7 @@ public:
         }
     }
 
-    void WinByHints(Player& player, const StageRef&) override {
-        for (int hints = 0; hints < PieceCount(); ++hints)
-            player.Tap(_window + "/comAdTips");
-    }
+    void WinByHints(Player& player, const StageRef&) override { TapHintsUntilWon(player, _window, PieceCount()); }
 
 protected:
     virtual int PieceCount() const = 0;
@@ -35,12 +32,12 @@ protected:
     virtual Vec2 FingerFor(const Player& player, int index) const = 0;
 
 private:
-    std::string _window;
+    WindowId _window;
 };
 
 class TangramPilot : public TrayPilot {
 public:
-    TangramPilot() : TrayPilot("TANGRAM") {}
+    TangramPilot() : TrayPilot(WindowId::TANGRAM) {}
 
 protected:
     int PieceCount() const override { return level().pieceCount(); }
@@ -58,7 +55,7 @@ private:
 
 class BlockPilot : public TrayPilot {
 public:
-    BlockPilot() : TrayPilot("BLOCK_RECT") {}
+    BlockPilot() : TrayPilot(WindowId::BLOCK_RECT) {}
 
 protected:
     int PieceCount() const override { return level().shapeCount(); }
