@@ -91,8 +91,7 @@ public:
             plan.kinds.emplace_back(EnumName(colour));
         for (const auto arrow : EnumValues<colorfill::ArrowType>())
             plan.kinds.emplace_back(EnumName(arrow));
-        for (const Recipe& recipe : RECIPES)
-            plan.bands.push_back(recipe.first);
+        plan.StartBandsAt(RECIPES);
         return plan;
     }
 

@@ -49,8 +49,7 @@ public:
                       .lessons = {{1, 1}},
                       .kinds = {"hole"},
                       .draftsPerStage = 2};
-        for (const Recipe& recipe : RECIPES)
-            plan.bands.push_back(recipe.first);
+        plan.StartBandsAt(RECIPES);
         return plan;
     }
 

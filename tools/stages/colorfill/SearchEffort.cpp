@@ -1,31 +1,18 @@
 #include "tools/stages/colorfill/SearchEffort.h"
 
-#include <bit>
-
 #include "engine/core/Random.h"
 #include "tools/stages/grid/Grid.h"
+#include "tools/stages/grid/NodeSet.h"
 
 namespace mirvel::stages {
 namespace {
 
 using colorfill::ColorFillTool;
 
-// One bit for each cell.
-__extension__ using Cells = unsigned __int128;
-constexpr int MAX_CELLS = 128;
-
 constexpr int EFFORT_RUNS = 6;
 constexpr int MAX_MOVES_PER_RUN = 8000;
 constexpr int MAX_MOVES_WHEN_COUNTING = 20000;
 constexpr int NO_LIMIT = -1;
-
-Cells Bit(int cell) {
-    return Cells{1} << cell;
-}
-
-int Count(Cells cells) {
-    return std::popcount(static_cast<uint64_t>(cells)) + std::popcount(static_cast<uint64_t>(cells >> 64));
-}
 
 class Search {
 public:
@@ -34,13 +21,13 @@ public:
         for (int cell = 0; cell < _grid.size(); ++cell) {
             _steps.push_back(StepsFrom(rules, cell));
             _limits.push_back(rules.IsLimitNumGrid(cell) ? rules.GetGridLimitNum(cell) : NO_LIMIT);
-            _free |= rules.model().IsLock(cell) ? 0 : Bit(cell);
-            _hasLeft |= _grid.Neighbour(cell, Side::LEFT) ? Bit(cell) : 0;
-            _hasRight |= _grid.Neighbour(cell, Side::RIGHT) ? Bit(cell) : 0;
+            _free |= rules.model().IsLock(cell) ? 0 : Only(cell);
+            _hasLeft |= _grid.Neighbour(cell, Side::LEFT) ? Only(cell) : 0;
+            _hasRight |= _grid.Neighbour(cell, Side::RIGHT) ? Only(cell) : 0;
         }
         for (const auto& [colour, path] : rules.model().lstColorPointTip) {
             _heads.push_back({path.front()->idx, static_cast<int>(path.size()) - 1});
-            _free &= ~Bit(path.front()->idx);
+            _free &= ~Only(path.front()->idx);
         }
     }
 
@@ -69,17 +56,17 @@ private:
     }
 
     bool CanEnter(const Head& head, int cell) const {
-        return (_free & Bit(cell)) != 0 && (_limits[cell] == NO_LIMIT || _limits[cell] == head.remaining - 1);
+        return (_free & Only(cell)) != 0 && (_limits[cell] == NO_LIMIT || _limits[cell] == head.remaining - 1);
     }
 
     // The cells that have one of these above, below, to the right and to the left of them.
-    std::array<Cells, 4> Beside(Cells cells) const {
+    std::array<NodeSet, 4> Beside(NodeSet cells) const {
         return {cells << _grid.width, cells >> _grid.width, (cells & _hasLeft) >> 1, (cells & _hasRight) << 1};
     }
 
-    Cells Reach(const Head& head) const {
-        Cells reached = 0;
-        Cells front = Bit(head.cell);
+    NodeSet Reach(const Head& head) const {
+        NodeSet reached = 0;
+        NodeSet front = Only(head.cell);
         for (int step = 0; step < head.remaining && front != 0; ++step) {
             const auto [a, b, c, d] = Beside(front);
             front = (a | b | c | d) & _free & ~reached;
@@ -89,22 +76,22 @@ private:
     }
 
     bool IsHopeless() const {
-        Cells passable = _free;
-        Cells reachable = 0;
+        NodeSet passable = _free;
+        NodeSet reachable = 0;
         int unfinished = 0;
         for (const Head& head : _heads) {
             if (head.remaining == 0)
                 continue;
-            const Cells reached = Reach(head);
-            if (Count(reached) < head.remaining)
+            const NodeSet reached = Reach(head);
+            if (CountOf(reached) < head.remaining)
                 return true;
             reachable |= reached;
-            passable |= Bit(head.cell);
+            passable |= Only(head.cell);
             ++unfinished;
         }
         const auto [a, b, c, d] = Beside(passable);
-        const Cells withTwoNeighbours = (a & b) | (c & d) | ((a | b) & (c | d));
-        return reachable != _free || Count(_free & ~withTwoNeighbours) > unfinished;
+        const NodeSet withTwoNeighbours = (a & b) | (c & d) | ((a | b) & (c | d));
+        return reachable != _free || CountOf(_free & ~withTwoNeighbours) > unfinished;
     }
 
     // Null when every path is finished.
@@ -138,9 +125,9 @@ private:
                 continue;
             ++moves;
             *head = {cell, before.remaining - 1};
-            _free ^= Bit(cell);
+            _free ^= Only(cell);
             Extend();
-            _free ^= Bit(cell);
+            _free ^= Only(cell);
             *head = before;
         }
     }
@@ -149,7 +136,7 @@ private:
     std::vector<std::vector<int>> _steps; // For each cell, the neighbours that its arrows and theirs allow.
     std::vector<int> _limits;
     std::vector<Head> _heads;
-    Cells _free = 0, _hasLeft = 0, _hasRight = 0;
+    NodeSet _free = 0, _hasLeft = 0, _hasRight = 0;
     int _solutionsWanted = 0;
     int _maxMoves = 0;
     Random _random{0};
@@ -158,7 +145,7 @@ private:
 } // namespace
 
 double SearchEffort(const ColorFillTool& rules) {
-    if (rules.model().levelData.cellCount() > MAX_CELLS)
+    if (rules.model().levelData.cellCount() > MAX_NODES)
         return std::log2(MAX_MOVES_PER_RUN);
     Search search(rules);
     double effort = 0;
@@ -170,7 +157,7 @@ double SearchEffort(const ColorFillTool& rules) {
 }
 
 bool HasAtMostSolutions(const ColorFillTool& rules, int most) {
-    if (rules.model().levelData.cellCount() > MAX_CELLS)
+    if (rules.model().levelData.cellCount() > MAX_NODES)
         return false;
     Search search(rules);
     search.Run(most + 1, MAX_MOVES_WHEN_COUNTING);

@@ -2,6 +2,7 @@
 #include "games/escape_moonie/model/moonie/MoonieLevelData.h"
 #include "tools/stages/escape_moonie/MoonieCarving.h"
 #include "tools/stages/frame/MakerRegistry.h"
+#include "tools/stages/grid/Bounds.h"
 #include "tools/stages/grid/Symmetry.h"
 
 namespace mirvel::stages {
@@ -19,13 +20,10 @@ constexpr float MIN_FLOOR_SHARE = 0.6f;
 bool FillsItsBoard(const MoonieLattice& lattice) {
     const CellPath floor = lattice.FloorCells();
     const IVec2 inner = lattice.size() - 2;
-    IVec2 lowest = floor.front();
-    IVec2 highest = floor.front();
-    for (const IVec2 cell : floor) {
-        lowest = glm::min(lowest, cell);
-        highest = glm::max(highest, cell);
-    }
-    return highest - lowest + 1 == inner && floor.size() >= inner.x * inner.y * MIN_FLOOR_SHARE;
+    CellBounds bounds;
+    for (const IVec2 cell : floor)
+        bounds.Add(cell);
+    return bounds.size() == inner && floor.size() >= inner.x * inner.y * MIN_FLOOR_SHARE;
 }
 
 Result<> Replay(const MoonieLevelData& level) {

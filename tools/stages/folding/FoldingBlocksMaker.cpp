@@ -47,8 +47,7 @@ public:
             .game = GameName::FOLDING_BLOCKS, .folder = "FoldingBlocks", .kinds = FoldKinds(), .draftsPerStage = 3};
         for (int stage = 1; stage <= std::ssize(LESSONS); ++stage)
             plan.lessons.push_back({1, stage});
-        for (const Band& band : BANDS)
-            plan.bands.push_back(band.first);
+        plan.StartBandsAt(BANDS);
         return plan;
     }
 

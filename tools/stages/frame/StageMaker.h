@@ -40,6 +40,18 @@ struct GamePlan {
 
     // How many sound, distinct drafts compete for each stage.
     int draftsPerStage = 4;
+
+    // One band for each row of a table whose rows name their `first` stage.
+    void StartBandsAt(const auto& rows) {
+        for (const auto& row : rows)
+            bands.push_back(row.first);
+    }
+
+    // Bands of equal length, which run on from one mode into the next.
+    void StartBandsEvery(int stages) {
+        for (int index = 0; index < modes * stagesPerMode; index += stages)
+            bands.push_back({index / stagesPerMode + 1, index % stagesPerMode + 1});
+    }
 };
 
 // What a draft is wanted for. Ranking may move it, but only within its band.

@@ -134,8 +134,7 @@ public:
 
     GamePlan Plan() const override {
         GamePlan plan{.game = _edition.game, .folder = _edition.folder, .lessons = {{1, 1}}, .kinds = _edition.kinds};
-        for (const Recipe& recipe : _edition.recipes)
-            plan.bands.push_back(recipe.first);
+        plan.StartBandsAt(_edition.recipes);
         return plan;
     }
 

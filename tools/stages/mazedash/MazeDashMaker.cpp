@@ -145,8 +145,7 @@ public:
                               .lessons = {{1, 1}, {1, 2}},
                               .kinds = {TWO_PLAYERS},
                               .draftsPerStage = 1};
-        for (int first = 0; first < std::ssize(CHAPTERS) * CHAPTER_STAGES; first += CHAPTER_STAGES)
-            plan.bands.push_back({first / plan.stagesPerMode + 1, first % plan.stagesPerMode + 1});
+        plan.StartBandsEvery(CHAPTER_STAGES);
         for (const MazeDashItemKind kind : EnumValues<MazeDashItemKind>())
             plan.kinds.emplace_back(EnumName(kind));
         return plan;

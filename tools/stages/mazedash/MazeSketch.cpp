@@ -5,6 +5,7 @@
 
 #include "engine/core/Math.h"
 #include "games/mazedash/model/MazeDashEditTool.h"
+#include "tools/stages/grid/Bounds.h"
 
 namespace mirvel::mazedash {
 namespace {
@@ -137,16 +138,12 @@ int MazeSketch::Score() const {
 }
 
 bool MazeSketch::SpansBoard() const {
-    IVec2 least(_recipe.cols, _recipe.rows);
-    IVec2 most(0, 0);
+    stages::CellBounds covered;
     for (int cell = 0; cell < grid().size(); ++cell) {
-        if (!_cells[cell].isCovered)
-            continue;
-        const IVec2 at = grid().Position(cell);
-        least = glm::min(least, at);
-        most = glm::max(most, at);
+        if (_cells[cell].isCovered)
+            covered.Add(grid().Position(cell));
     }
-    return most - least + 1 == IVec2(_recipe.cols, _recipe.rows);
+    return covered.size() == IVec2(_recipe.cols, _recipe.rows);
 }
 
 bool MazeSketch::IsPresentable() const {

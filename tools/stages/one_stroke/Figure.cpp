@@ -4,6 +4,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "engine/core/Random.h"
+#include "tools/stages/grid/Bounds.h"
 
 namespace mirvel::stages {
 namespace {
@@ -69,21 +70,19 @@ std::vector<Curve> Figure::Shapes() const {
 }
 
 Point Figure::FitToBoard(double longestLink) {
-    Point least = points.front();
-    Point most = least;
+    Bounds<Point> bounds;
+    bounds.Add(points.front());
     double longest = 0;
     for (const Curve& shape : Shapes()) {
         longest = std::max(longest, shape.length());
-        for (const Point sample : shape.Samples(2 * OUTLINE_STEPS)) {
-            least = glm::min(least, sample);
-            most = glm::max(most, sample);
-        }
+        for (const Point sample : shape.Samples(2 * OUTLINE_STEPS))
+            bounds.Add(sample);
     }
-    const Point room = 2.0 * FIGURE_ROOM / (most - least);
+    const Point room = 2.0 * FIGURE_ROOM / bounds.extent();
     const double scale = std::min({room.x, room.y, longestLink / longest});
     for (Point& point : points)
-        point = Rounded((point - (least + most) / 2.0) * scale);
-    return (most - least) * scale;
+        point = Rounded((point - (bounds.least + bounds.most) / 2.0) * scale);
+    return bounds.extent() * scale;
 }
 
 bool Figure::HasRoomForArrow(int link) const {

@@ -1,4 +1,5 @@
 #include "tools/stages/one_stroke/Layout.h"
+#include "tools/stages/grid/Bounds.h"
 
 namespace mirvel::stages {
 namespace {
@@ -141,13 +142,10 @@ Result<> OpenLane(Sketch& sketch, Random& random) {
 }
 
 bool IsWellShaped(const std::vector<Point>& points) {
-    Point least = points.front();
-    Point most = least;
-    for (const Point point : points) {
-        least = glm::min(least, point);
-        most = glm::max(most, point);
-    }
-    const Point extent = most - least;
+    Bounds<Point> bounds;
+    for (const Point point : points)
+        bounds.Add(point);
+    const Point extent = bounds.extent();
     return extent.x <= MAX_EXTENT.x && extent.y <= MAX_EXTENT.y && extent.y >= 0.85 * extent.x &&
            extent.y <= 1.75 * extent.x;
 }

@@ -114,8 +114,7 @@ public:
                       .kinds = {"straight", "elbow", "T", "cross", "double elbow", "RED end", "BLUE end", "GREEN end",
                                 "PURPLE end", "YELLOW end", "CYAN end"},
                       .draftsPerStage = 8};
-        for (const Recipe& recipe : RECIPES)
-            plan.bands.push_back(recipe.first);
+        plan.StartBandsAt(RECIPES);
         return plan;
     }
 

@@ -25,8 +25,7 @@ public:
         plan.modes = MODES;
         plan.stagesPerMode = STAGES_PER_MODE;
         plan.draftsPerStage = 1;
-        for (int index = 0; index < MODES * STAGES_PER_MODE; index += STAGES_PER_BAND)
-            plan.bands.push_back({index / STAGES_PER_MODE + 1, index % STAGES_PER_MODE + 1});
+        plan.StartBandsEvery(STAGES_PER_BAND);
         for (const Animal& animal : Animals())
             plan.kinds.push_back(animal.name);
         return plan;

@@ -1,5 +1,6 @@
 #include "games/tangram_block/model/block/BlockModelProxy.h"
 #include "tools/stages/frame/MakerRegistry.h"
+#include "tools/stages/grid/Bounds.h"
 #include "tools/stages/grid/GridSearch.h"
 #include "tools/stages/grid/Symmetry.h"
 #include "tools/stages/tangram_block/CoverSearch.h"
@@ -63,16 +64,13 @@ int TightestFreeCell(Grid grid, const std::vector<int>& shapeAt, Random& random)
 }
 
 BlockShapeData ShapeOf(Grid grid, const std::vector<int>& cells) {
-    IVec2 first = grid.Position(cells.front());
-    IVec2 last = first;
-    for (const int cell : cells) {
-        first = glm::min(first, grid.Position(cell));
-        last = glm::max(last, grid.Position(cell));
-    }
-    const Grid box{last.x - first.x + 1, last.y - first.y + 1};
-    BlockShapeData shape{box.width, box.height, std::vector<int>(box.size()), grid.Cell(first)};
+    CellBounds bounds;
     for (const int cell : cells)
-        shape.lstGrid[box.Cell(grid.Position(cell) - first)] = 1;
+        bounds.Add(grid.Position(cell));
+    const Grid box{bounds.size().x, bounds.size().y};
+    BlockShapeData shape{box.width, box.height, std::vector<int>(box.size()), grid.Cell(bounds.least)};
+    for (const int cell : cells)
+        shape.lstGrid[box.Cell(grid.Position(cell) - bounds.least)] = 1;
     return shape;
 }
 
@@ -129,8 +127,7 @@ class BlockMaker : public StageMaker {
 public:
     GamePlan Plan() const override {
         GamePlan plan{.game = GameName::BLOCK, .folder = "Block", .lessons = {{1, 1}}, .kinds = {"blocked cell"}};
-        for (const Band& band : BANDS)
-            plan.bands.push_back(band.first);
+        plan.StartBandsAt(BANDS);
         for (int cells = MIN_SHAPE_CELLS; cells <= MAX_SHAPE_CELLS; ++cells)
             plan.kinds.push_back(fmt::format("{} cells", cells));
         return plan;

@@ -1,4 +1,5 @@
 #include "tools/stages/tangram_block/Lattice.h"
+#include "tools/stages/grid/Bounds.h"
 
 namespace mirvel::stages::lattice {
 namespace {
@@ -82,13 +83,10 @@ bool IsOfHalfCells(const Cover& region) {
 }
 
 IVec2 SizeOf(const Cover& region) {
-    IVec2 first(CELLS.width, CELLS.height);
-    IVec2 last(0);
-    for (const int quarter : PartsOf(region)) {
-        first = glm::min(first, CellOf(quarter));
-        last = glm::max(last, CellOf(quarter));
-    }
-    return last - first + 1;
+    CellBounds bounds;
+    for (const int quarter : PartsOf(region))
+        bounds.Add(CellOf(quarter));
+    return bounds.size();
 }
 
 std::vector<Polygon> RingsOf(const Cover& region) {

@@ -69,8 +69,7 @@ public:
 
     GamePlan Plan() const override {
         GamePlan plan = BasePlan();
-        for (const Band& band : BANDS)
-            plan.bands.push_back(band.first);
+        plan.StartBandsAt(BANDS);
         plan.draftsPerStage = 3;
         plan.kinds = {"hole", "notched container"};
         return plan;
