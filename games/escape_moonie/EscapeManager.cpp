@@ -1,10 +1,9 @@
 #include "games/escape_moonie/EscapeManager.h"
 
-#include "engine/core/Log.h"
 #include "framework/loading/AssetManager.h"
 #include "games/escape_moonie/model/escape/EscapeModel.h"
-#include "lobby/flow/GameLevelDataTool.h"
 #include "lobby/model/GameSltInfo.h"
+#include "lobby/play/LoadStage.h"
 #include "lobby/play/PlayWindow.h"
 
 namespace mirvel::escape {
@@ -13,6 +12,13 @@ namespace {
 // The board is never scaled, so this is all that the screen holds.
 constexpr int MAX_COLUMNS = 6;
 constexpr int MAX_ROWS = 7;
+
+Result<EscapeMap> ParseForScreen(const std::string& text) {
+    Result<EscapeMap> map = EscapeMap::Parse(text);
+    if (map && (map->width > MAX_COLUMNS || map->height > MAX_ROWS))
+        return Fail("the board does not fit the screen");
+    return map;
+}
 
 } // namespace
 
@@ -31,17 +37,12 @@ void EscapeManager::LoadSound() {
 }
 
 void EscapeManager::LoadLevelData() {
-    GameLevelDataTool::LoadLevelData(GameSltInfo::name, GameSltInfo::mode, GameSltInfo::num,
-                                     {this, &EscapeManager::OnLevelLoaded});
+    if (const auto map = LoadSelectedStage<EscapeMap>(&ParseForScreen))
+        OnLevelLoaded(*map);
 }
 
-void EscapeManager::OnLevelLoaded(const std::string& text) {
-    Result<EscapeMap> map = EscapeMap::Parse(text);
-    if (map && (map->width > MAX_COLUMNS || map->height > MAX_ROWS))
-        map = Fail("the board does not fit the screen");
-    if (!map)
-        return Log::Error("@EscapeManager bad stage {}: {}", GameSltInfo::key(), map.error());
-    EscapeModel::inst().InitEscapeData(*map, GameSltInfo::level(), GameSltInfo::num);
+void EscapeManager::OnLevelLoaded(const EscapeMap& map) {
+    EscapeModel::inst().InitEscapeData(map, GameSltInfo::level(), GameSltInfo::num);
     PlayWindow::Enter(WindowId::ESCAPE);
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <string>
-
 #include "engine/core/Owner.h"
+#include "games/escape_moonie/model/escape/EscapeMap.h"
 
 namespace mirvel::escape {
 
@@ -16,7 +15,7 @@ public:
 private:
     static void LoadSound();
     void LoadLevelData();
-    void OnLevelLoaded(const std::string& text);
+    void OnLevelLoaded(const EscapeMap& map);
 };
 
 } // namespace mirvel::escape

@@ -5,8 +5,7 @@
 #include "framework/loading/UIPackageName.h"
 #include "framework/loading/UITool.h"
 #include "games/escape_moonie/model/moonie/MoonieModel.h"
-#include "lobby/flow/GameLevelDataTool.h"
-#include "lobby/model/GameSltInfo.h"
+#include "lobby/play/LoadStage.h"
 #include "lobby/play/PlayWindow.h"
 
 namespace mirvel::moonie {
@@ -33,15 +32,12 @@ void MoonieManager::LoadColorData() {
 }
 
 void MoonieManager::LoadLevelData() {
-    GameLevelDataTool::LoadLevelData(GameSltInfo::name, GameSltInfo::mode, GameSltInfo::num,
-                                     {this, &MoonieManager::OnLevelLoaded});
+    if (const auto level = LoadSelectedStage<MoonieLevelData>(&MoonieLevelData::Parse))
+        OnLevelLoaded(*level);
 }
 
-void MoonieManager::OnLevelLoaded(const std::string& text) {
-    const Result<MoonieLevelData> level = MoonieLevelData::Parse(text);
-    if (!level)
-        return Log::Error("@MoonieManager bad stage {}: {}", GameSltInfo::key(), level.error());
-    MoonieModel::inst().levelData = *level;
+void MoonieManager::OnLevelLoaded(const MoonieLevelData& level) {
+    MoonieModel::inst().levelData = level;
     ShowMainWindow();
 }
 

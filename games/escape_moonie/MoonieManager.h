@@ -1,8 +1,7 @@
 #pragma once
 
-#include <string>
-
 #include "engine/core/Owner.h"
+#include "games/escape_moonie/model/moonie/MoonieLevelData.h"
 
 namespace mirvel::moonie {
 
@@ -16,7 +15,7 @@ private:
     static void LoadSound();
     void LoadColorData();
     void LoadLevelData();
-    void OnLevelLoaded(const std::string& text);
+    void OnLevelLoaded(const MoonieLevelData& level);
     static void ShowMainWindow();
 };
 

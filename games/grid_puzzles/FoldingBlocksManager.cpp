@@ -4,6 +4,7 @@
 #include "framework/loading/UIPackageName.h"
 #include "games/grid_puzzles/view/FoldingBlocksAssets.h"
 #include "games/grid_puzzles/view/FoldingBlocksDefine.h"
+#include "lobby/play/LoadStage.h"
 #include "lobby/play/PlayWindow.h"
 
 namespace mirvel::grid_puzzles {
@@ -18,7 +19,7 @@ void FoldingBlocksManager::Dispose() {
 }
 
 void FoldingBlocksManager::LoadLevelData() {
-    if (auto levelData = ReadSelectedStage<FoldingBlocksLevelData>(&FoldingBlocksLevelData::Parse))
+    if (auto levelData = LoadSelectedStage<FoldingBlocksLevelData>(&FoldingBlocksLevelData::Parse))
         OnLevelDataLoaded(std::move(*levelData));
 }
 

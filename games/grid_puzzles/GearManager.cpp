@@ -1,6 +1,7 @@
 #include "games/grid_puzzles/GearManager.h"
 
 #include "framework/loading/UIPackageName.h"
+#include "lobby/play/LoadStage.h"
 #include "lobby/play/PlayWindow.h"
 
 namespace mirvel::grid_puzzles {
@@ -15,7 +16,7 @@ void GearManager::Dispose() {
 }
 
 void GearManager::LoadLevelData() {
-    if (auto levelData = ReadSelectedStage<GearLevelData>(&GearLevelData::Parse))
+    if (auto levelData = LoadSelectedStage<GearLevelData>(&GearLevelData::Parse))
         OnLevelDataLoaded(std::move(*levelData));
 }
 

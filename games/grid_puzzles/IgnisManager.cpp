@@ -1,6 +1,7 @@
 #include "games/grid_puzzles/IgnisManager.h"
 
 #include "framework/loading/UIPackageName.h"
+#include "lobby/play/LoadStage.h"
 #include "lobby/play/PlayWindow.h"
 
 namespace mirvel::grid_puzzles {
@@ -15,7 +16,7 @@ void IgnisManager::Dispose() {
 }
 
 void IgnisManager::LoadLevelData() {
-    if (auto levelData = ReadSelectedStage<IgnisLevelData>(&IgnisLevelData::Parse))
+    if (auto levelData = LoadSelectedStage<IgnisLevelData>(&IgnisLevelData::Parse))
         OnLevelDataLoaded(std::move(*levelData));
 }
 

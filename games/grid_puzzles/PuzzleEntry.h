@@ -2,9 +2,8 @@
 
 #include <vector>
 
-#include "engine/core/Log.h"
+#include "engine/core/Owner.h"
 #include "games/grid_puzzles/model/PlayTypes.h"
-#include "lobby/flow/GameLevelDataTool.h"
 #include "lobby/model/GameSltInfo.h"
 
 namespace mirvel::grid_puzzles {
@@ -19,20 +18,6 @@ protected:
     void ForgetPackages() { _lstResource.clear(); }
 
     static StagePlace SelectedPlace() { return {GameSltInfo::mode, GameSltInfo::num}; }
-
-    // What `parse` makes of the selected stage's text. A missing or unsound stage is logged instead.
-    template <class Level, class Parse>
-    static std::optional<Level> ReadSelectedStage(Parse parse) {
-        std::optional<Level> read;
-        const auto onText = [&](const std::string& text) {
-            if (Result<Level> level = parse(text))
-                read = std::move(*level);
-            else
-                Log::Error("@{} bad stage {}: {}", GameSltInfo::name, GameSltInfo::key(), level.error());
-        };
-        GameLevelDataTool::LoadLevelData(GameSltInfo::name, GameSltInfo::mode, GameSltInfo::num, Detached{onText});
-        return read;
-    }
 
 private:
     void OnUILoaded();

@@ -1,7 +1,9 @@
 #include "games/grid_puzzles/ShikakuGameManager.h"
 
+#include "engine/core/Log.h"
 #include "framework/loading/AssetManager.h"
 #include "framework/loading/UIPackageName.h"
+#include "lobby/play/LoadStage.h"
 #include "lobby/play/PlayWindow.h"
 #include "progression/model/roulette/RouletteModel.h"
 
@@ -48,7 +50,7 @@ void ShikakuGameManager::LoadLevelData() {
     const auto parse = [this](std::string_view text) {
         return ShikakuLevelData::Parse(text, _modelShikakuGame.lstShapeData);
     };
-    if (auto levelData = ReadSelectedStage<ShikakuLevelData>(parse))
+    if (auto levelData = LoadSelectedStage<ShikakuLevelData>(parse))
         OnLevelDataLoaded(std::move(*levelData));
 }
 

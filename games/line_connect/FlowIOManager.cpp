@@ -1,10 +1,9 @@
 #include "games/line_connect/FlowIOManager.h"
 
-#include "engine/core/Log.h"
 #include "framework/editing/EditorFiles.h"
 #include "games/line_connect/model/flow/FlowFormat.h"
-#include "lobby/flow/GameLevelDataTool.h"
 #include "lobby/model/GameSltInfo.h"
+#include "lobby/play/LoadStage.h"
 
 namespace mirvel::line_connect {
 
@@ -15,13 +14,8 @@ FlowIOManager& FlowIOManager::inst() {
 
 void FlowIOManager::LoadLevelData(GameName gameName, GameMode mode, int level,
                                   const Callback<void(FlowLevelData)>& callback) const {
-    const auto onText = [&](const std::string& text) {
-        Result<FlowLevelData> levelData = ParseFlowStage(text);
-        if (!levelData)
-            return Log::Error("@FlowIOManager bad stage {}: {}", StageKey(LevelOf(mode), level), levelData.error());
+    if (auto levelData = LoadStage<FlowLevelData>(gameName, mode, level, &ParseFlowStage))
         callback(std::move(*levelData));
-    };
-    GameLevelDataTool::LoadLevelData(gameName, mode, level, Detached{onText});
 }
 
 Result<> FlowIOManager::SaveLevelData(GameName gameName, const FlowLevelData& levelData) const {

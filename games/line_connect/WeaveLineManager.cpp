@@ -1,13 +1,11 @@
 #include "games/line_connect/WeaveLineManager.h"
 
-#include "engine/core/Log.h"
 #include "framework/loading/UIPackageName.h"
 #include "framework/loading/UITool.h"
 #include "games/line_connect/model/weave/WeaveLineDefine.h"
-#include "games/line_connect/model/weave/WeaveLineFormat.h"
 #include "games/line_connect/model/weave/WeaveLineModel.h"
-#include "lobby/flow/GameLevelDataTool.h"
 #include "lobby/model/GameSltInfo.h"
+#include "lobby/play/LoadStage.h"
 #include "lobby/play/PlayWindow.h"
 
 namespace mirvel::line_connect {
@@ -24,16 +22,13 @@ void WeaveLineManager::Dispose() {
 }
 
 void WeaveLineManager::LoadLevelData() {
-    GameLevelDataTool::LoadLevelData(GameSltInfo::name, GameSltInfo::mode, GameSltInfo::num,
-                                     {this, &WeaveLineManager::OnLevelDataLoaded});
+    if (auto levelData = LoadSelectedStage<WeaveLineLevelData>(&ParseWeaveLineStage))
+        OnLevelDataLoaded(std::move(*levelData));
 }
 
-void WeaveLineManager::OnLevelDataLoaded(const std::string& text) {
-    const std::string key = StageKey(LevelOf(GameSltInfo::mode), GameSltInfo::num);
-    Result<WeaveLineLevelData> levelData = ParseWeaveLineStage(text);
-    if (!levelData)
-        return Log::Error("@WeaveLineManager bad stage {}: {}", key, levelData.error());
-    WeaveLineModel::inst().Init(std::move(*levelData), std::ranges::count(WeaveLineDefine::LST_GUIDE_LEVEL, key) > 0);
+void WeaveLineManager::OnLevelDataLoaded(WeaveLineLevelData levelData) {
+    const bool isGuideLevel = std::ranges::count(WeaveLineDefine::LST_GUIDE_LEVEL, GameSltInfo::key()) > 0;
+    WeaveLineModel::inst().Init(std::move(levelData), isGuideLevel);
     AllLoaded();
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <string>
-
 #include "engine/core/Owner.h"
+#include "games/line_connect/model/weave/WeaveLineFormat.h"
 
 namespace mirvel::line_connect {
 
@@ -15,7 +14,7 @@ public:
 
 private:
     void LoadLevelData();
-    void OnLevelDataLoaded(const std::string& text);
+    void OnLevelDataLoaded(WeaveLineLevelData levelData);
     void AllLoaded();
 };
 

@@ -1,9 +1,8 @@
 #include "games/plumber/PlumberLoadTool.h"
 
-#include "engine/core/Log.h"
 #include "games/plumber/model/stage/PlumberFormat.h"
-#include "lobby/flow/GameLevelDataTool.h"
 #include "lobby/model/GameSltInfo.h"
+#include "lobby/play/LoadStage.h"
 
 namespace mirvel::plumber {
 
@@ -16,13 +15,9 @@ void PlumberLoadTool::LoadLevel(GameName gameName, GameMode mode, int level,
                                 const Callback<void(const PlumberStage&)>& callBack) {
     _mode = LevelOf(mode);
     _level = level;
-    const auto onText = [&](const std::string& text) {
-        const Result<PlumberStage> stage = ParseStage(text, _mode, _level);
-        if (!stage)
-            return Log::Error("@PlumberLoadTool bad stage {}: {}", StageKey(_mode, _level), stage.error());
+    const auto parse = [this](const std::string& text) { return ParseStage(text, _mode, _level); };
+    if (const auto stage = LoadStage<PlumberStage>(gameName, mode, level, parse))
         callBack(*stage);
-    };
-    GameLevelDataTool::LoadLevelData(gameName, mode, level, Detached{onText});
 }
 
 void PlumberLoadTool::OnLoadLevelDataCompleted(const std::optional<std::string>& textAsset) const {

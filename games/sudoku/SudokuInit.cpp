@@ -1,11 +1,8 @@
 #include "games/sudoku/SudokuInit.h"
 
-#include "engine/core/Log.h"
 #include "framework/loading/UIPackageName.h"
 #include "framework/loading/UITool.h"
-#include "games/sudoku/model/SudokuStage.h"
-#include "lobby/flow/GameLevelDataTool.h"
-#include "lobby/model/GameSltInfo.h"
+#include "lobby/play/LoadStage.h"
 #include "lobby/play/PlayWindow.h"
 
 namespace mirvel::sudoku {
@@ -15,15 +12,12 @@ void SudokuInit::Start() {
 }
 
 void SudokuInit::OnLoadUIComplete() {
-    GameLevelDataTool::LoadLevelData(GameSltInfo::name, GameSltInfo::mode, GameSltInfo::num,
-                                     {this, &SudokuInit::ShowMainWindow});
+    if (const auto stage = LoadSelectedStage<SudokuStage>(&SudokuStage::Parse))
+        ShowMainWindow(*stage);
 }
 
-void SudokuInit::ShowMainWindow(const std::string& stageText) {
-    const Result<SudokuStage> stage = SudokuStage::Parse(stageText);
-    if (!stage)
-        return Log::Error("@SudokuInit bad stage {}: {}", GameSltInfo::key(), stage.error());
-    PlayWindow::Enter(WindowId::SUDOKU, *stage);
+void SudokuInit::ShowMainWindow(const SudokuStage& stage) {
+    PlayWindow::Enter(WindowId::SUDOKU, stage);
 }
 
 } // namespace mirvel::sudoku

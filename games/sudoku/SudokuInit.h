@@ -1,8 +1,7 @@
 #pragma once
 
-#include <string>
-
 #include "engine/core/Owner.h"
+#include "games/sudoku/model/SudokuStage.h"
 
 namespace mirvel::sudoku {
 
@@ -14,7 +13,7 @@ public:
 
 private:
     void OnLoadUIComplete();
-    void ShowMainWindow(const std::string& stageText);
+    void ShowMainWindow(const SudokuStage& stage);
 };
 
 } // namespace mirvel::sudoku

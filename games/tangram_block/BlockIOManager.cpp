@@ -1,9 +1,8 @@
 #include "games/tangram_block/BlockIOManager.h"
 
-#include "engine/core/Log.h"
 #include "framework/editing/EditorFiles.h"
-#include "lobby/flow/GameLevelDataTool.h"
 #include "lobby/model/GameSltInfo.h"
+#include "lobby/play/LoadStage.h"
 
 namespace mirvel::block {
 
@@ -14,13 +13,8 @@ BlockIOManager& BlockIOManager::inst() {
 
 void BlockIOManager::LoadLevelData(GameName gameName, GameMode mode, int level,
                                    const Callback<void(const BlockLevelData&)>& callback) const {
-    const auto onText = [&](const std::string& text) {
-        const Result<BlockLevelData> levelData = BlockLevelData::Parse(text);
-        if (!levelData)
-            return Log::Error("@BlockIOManager bad stage {}: {}", StageKey(LevelOf(mode), level), levelData.error());
+    if (const auto levelData = LoadStage<BlockLevelData>(gameName, mode, level, &BlockLevelData::Parse))
         callback(*levelData);
-    };
-    GameLevelDataTool::LoadLevelData(gameName, mode, level, Detached{onText});
 }
 
 Result<> BlockIOManager::SaveLevelData(GameName, int mode, int level, const BlockLevelData& levelData) const {

@@ -1,11 +1,10 @@
 #include "games/one_stroke/curve/OneLineCurveManager.h"
 
-#include "engine/core/Log.h"
 #include "framework/loading/UIPackageName.h"
 #include "framework/loading/UITool.h"
 #include "games/one_stroke/model/curve/OneLineCurveModel.h"
-#include "lobby/flow/GameLevelDataTool.h"
 #include "lobby/model/GameSltInfo.h"
+#include "lobby/play/LoadStage.h"
 #include "lobby/play/PlayWindow.h"
 
 namespace mirvel::one_stroke {
@@ -37,15 +36,12 @@ void OneLineCurveManager::OnUILoaded() {
 }
 
 void OneLineCurveManager::LoadLevelData() {
-    GameLevelDataTool::LoadLevelData(GameSltInfo::name, GameSltInfo::mode, GameSltInfo::num,
-                                     {this, &OneLineCurveManager::OnLevelDataLoaded});
+    if (auto level = LoadSelectedStage<OneLineCurveLevelData>(&OneLineCurveLevelData::Parse))
+        OnLevelDataLoaded(std::move(*level));
 }
 
-void OneLineCurveManager::OnLevelDataLoaded(const std::string& stageText) {
-    Result<OneLineCurveLevelData> level = OneLineCurveLevelData::Parse(stageText);
-    if (!level)
-        return Log::Error("@OneLineCurveManager bad stage {}: {}", GameSltInfo::key(), level.error());
-    OneLineCurveModel::inst().levelData = std::move(*level);
+void OneLineCurveManager::OnLevelDataLoaded(OneLineCurveLevelData level) {
+    OneLineCurveModel::inst().levelData = std::move(level);
     OneLineCurveModel::inst().Init(GameSltInfo::key());
     mirvel::PlayWindow::Enter(WindowId::ONE_LINE_CURVE);
 }

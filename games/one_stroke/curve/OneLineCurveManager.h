@@ -1,8 +1,7 @@
 #pragma once
 
-#include <string>
-
 #include "engine/core/Owner.h"
+#include "games/one_stroke/model/curve/OneLineCurveLevelData.h"
 
 namespace mirvel::one_stroke {
 
@@ -17,7 +16,7 @@ private:
     void LoadUI();
     void OnUILoaded();
     void LoadLevelData();
-    void OnLevelDataLoaded(const std::string& stageText);
+    void OnLevelDataLoaded(OneLineCurveLevelData level);
 
     size_t _loadedCount = 0;
 };

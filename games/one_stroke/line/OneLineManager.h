@@ -1,8 +1,7 @@
 #pragma once
 
-#include <string>
-
 #include "engine/core/Owner.h"
+#include "games/one_stroke/model/line/PathData.h"
 
 namespace mirvel::one_stroke {
 
@@ -14,7 +13,7 @@ public:
 
 private:
     void OnLoadOneUIComplete();
-    void ShowLevel(const std::string& stageText);
+    void ShowLevel(PathData data);
 };
 
 } // namespace mirvel::one_stroke
