@@ -12,14 +12,10 @@ namespace {
 
 constexpr const char* SHAPE_DATA = "bundle/Shikaku/ShapeData";
 
-void AddRouletteTry() {
-    RouletteModel::inst().SetTryCount(RouletteModel::inst().tryCount() + 1);
-}
-
 } // namespace
 
 void ShikakuGameManager::Init() {
-    _modelShikakuGame.onRegionBroken = &AddRouletteTry;
+    _modelShikakuGame.onRegionBroken = [] { RouletteModel::inst().AddTry(); };
     LoadUI(UIPackageName::SHIKAKU);
 }
 

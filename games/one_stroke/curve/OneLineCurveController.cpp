@@ -29,7 +29,7 @@ void OneLineCurveController::GameResetHandle() {
 }
 
 void OneLineCurveController::AddRouletteTryCount() {
-    RouletteModel::inst().SetTryCount(RouletteModel::inst().tryCount() + 1);
+    RouletteModel::inst().AddTry();
 }
 
 } // namespace mirvel::one_stroke

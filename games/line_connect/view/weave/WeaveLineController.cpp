@@ -4,13 +4,6 @@
 #include "progression/model/roulette/RouletteModel.h"
 
 namespace mirvel::line_connect {
-namespace {
-
-void AddRouletteTry() {
-    RouletteModel::inst().SetTryCount(RouletteModel::inst().tryCount() + 1);
-}
-
-} // namespace
 
 void WeaveLineController::AddLine(int lineGroup, int lineIndex, int addPoint) {
     _model.AddLine(lineGroup, lineIndex, addPoint);
@@ -19,7 +12,7 @@ void WeaveLineController::AddLine(int lineGroup, int lineIndex, int addPoint) {
 }
 
 void WeaveLineController::AddLineFail() {
-    AddRouletteTry();
+    RouletteModel::inst().AddTry();
 }
 
 void WeaveLineController::GameStartHandle() {
@@ -40,7 +33,7 @@ void WeaveLineController::GameResetHandle() {
     GamePlayMonitor::ResetOnce();
     _model.RandomColorList();
     _model.Reset(true);
-    AddRouletteTry();
+    RouletteModel::inst().AddTry();
 }
 
 void WeaveLineController::GameTipHandle() {
