@@ -1,6 +1,5 @@
 #include "games/colorfill/view/FillOneLineWindow.h"
 
-#include "UI/Common/CommonGuideFrame.h"
 #include "UI/FillOneLine/BottomAreaFrame.h"
 #include "UI/FillOneLine/FillOneLineBgGrid.h"
 #include "UI/FillOneLine/FillOneLineFrame.h"
@@ -12,17 +11,17 @@
 #include "framework/game/GameName.h"
 #include "framework/time/TimeManager.h"
 #include "games/colorfill/view/PathPose.h"
+#include "ui/common/effects/UICommonGuideFrame.h"
 
 namespace mirvel::colorfill {
 namespace {
 
+using UI::Common::UICommonGuideFrame;
 using UI::FillOneLine::UIFillOneLineFrame;
 using UI::FillOneLine::UIFillOneLineGrid;
 
 constexpr float TIP_SECONDS_PER_CELL = 0.01f;
 constexpr float HAND_SECONDS_PER_CELL = 0.15f;
-constexpr float HAND_PAUSE_SECONDS = 0.5f;
-const Vec2 FINGERTIP{20, 25};
 
 } // namespace
 
@@ -84,7 +83,7 @@ bool FillOneLineWindow::IsGuideLevel() const {
 }
 
 Vec2 FillOneLineWindow::HandPlaceOn(const PointStruct& point) const {
-    return _frmPlay->ListGrid->box().origin() + board().cell(point.idx).box().center() - FINGERTIP;
+    return _frmPlay->ListGrid->box().origin() + board().cell(point.idx).box().center() - UICommonGuideFrame::FINGERTIP;
 }
 
 void FillOneLineWindow::CheckGuide() {
@@ -92,23 +91,15 @@ void FillOneLineWindow::CheckGuide() {
     if (!path || !IsGuideLevel())
         return;
     if (!_frmGuide) {
-        _frmGuide = _frmPlay->AddChild(UI::Common::UICommonGuideFrame::CreateInstance());
+        _frmGuide = _frmPlay->AddChild(UICommonGuideFrame::CreateInstance());
         _frmGuide->name = "hand";
         _frmPlay->txtGuide->SetVisible(true);
     }
-    const auto press = [this, start = HandPlaceOn(*path->front())] {
-        _frmGuide->SetPosition(start);
-        _frmGuide->tClick->Play();
-    };
+    std::vector<Vec2> places;
+    for (const PointStruct* point : *path)
+        places.push_back(HandPlaceOn(*point));
     _seqGuide.Kill();
-    _frmGuide->SetPosition(HandPlaceOn(*path->front()));
-    _seqGuide = Sequence(this, {.loops = ENDLESS});
-    _seqGuide.AppendCallback({this, press}).AppendInterval(HAND_PAUSE_SECONDS);
-    for (const PointStruct* point = path->front()->nextPoint; point; point = point->nextPoint)
-        _seqGuide.Append(_frmGuide->TweenMove(HandPlaceOn(*point), {HAND_SECONDS_PER_CELL, Ease::Linear}));
-    _seqGuide.AppendInterval(HAND_PAUSE_SECONDS)
-        .AppendCallback({this, [this] { _frmGuide->tClick1->Play(); }})
-        .AppendInterval(HAND_PAUSE_SECONDS);
+    _seqGuide = _frmGuide->Demonstrate(places, {.move = {HAND_SECONDS_PER_CELL, Ease::Linear}});
 }
 
 } // namespace mirvel::colorfill

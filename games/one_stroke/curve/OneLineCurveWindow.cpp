@@ -1,6 +1,5 @@
 #include "games/one_stroke/curve/OneLineCurveWindow.h"
 
-#include "UI/Common/CommonGuideFrame.h"
 #include "UI/OneLineCurve/BottomAreaFrame.h"
 #include "UI/OneLineCurve/OneLineCurveFrame.h"
 #include "framework/config/PrefsDef.h"
@@ -9,6 +8,7 @@
 #include "lobby/model/GameSltInfo.h"
 #include "platform/store_ads/AdLabor.h"
 #include "ui/common/bars/UIFailGuide.h"
+#include "ui/common/effects/UICommonGuideFrame.h"
 
 namespace mirvel::one_stroke {
 namespace {
@@ -18,7 +18,6 @@ using UI::OneLineCurve::UIOneLineCurveFrame;
 using Event = OneLineCurveEvent;
 
 constexpr Vec2 HAND_OFFSET{-25, -20};
-constexpr float HAND_STEP_SECONDS = 0.5f;
 
 } // namespace
 
@@ -108,20 +107,11 @@ void OneLineCurveWindow::CheckOperationGuide() {
     if (!link)
         return;
 
-    const auto place = [this, link = *link](float share) {
+    const auto placeAt = [this, link = *link](float share) {
         const Point point = _modelOneLineCurve.GetPosition(link.curveIndex, Lerp(link.startT(), link.endT(), share));
-        _frmGuide->SetPosition(_frmOneLineCurve->grpPlayHolder->position() + LevelToUi(point) + HAND_OFFSET);
+        return _frmOneLineCurve->grpPlayHolder->position() + LevelToUi(point) + HAND_OFFSET;
     };
-    const auto press = [this, place] {
-        place(0);
-        _frmGuide->tClick->Play();
-    };
-    place(0);
-    _seqGuide = Sequence(this, {.loops = ENDLESS})
-                    .AppendCallback({this, press})
-                    .AppendInterval(HAND_STEP_SECONDS)
-                    .Append(Tween::Progress(this, {.seconds = HAND_STEP_SECONDS, .ease = Ease::Linear}, place))
-                    .AppendInterval(HAND_STEP_SECONDS);
+    _seqGuide = _frmGuide->DemonstrateCurve(placeAt, {.releaseSeconds = std::nullopt});
 }
 
 void OneLineCurveWindow::CheckFailGuide() {

@@ -1,6 +1,5 @@
 #include "games/one_stroke/line/PlayWindow.h"
 
-#include "UI/Common/CommonGuideFrame.h"
 #include "UI/OneLine/BottomAreaFrame.h"
 #include "engine/loop/Time.h"
 #include "framework/config/PrefsDef.h"
@@ -15,6 +14,7 @@
 #include "platform/store_ads/AdLabor.h"
 #include "ui/common/bars/UIFailGuide.h"
 #include "ui/common/bars/UITopAreaFrame.h"
+#include "ui/common/effects/UICommonGuideFrame.h"
 #include "ui/toolkit/root/UIRoot.h"
 
 namespace mirvel::one_stroke {
@@ -30,8 +30,7 @@ constexpr float TIP_SWAP_SECONDS = 1;
 
 // From a point view's corner: puts the fingertip on its centre.
 constexpr Vec2 FINGER_OFFSET{23, 18};
-constexpr float FINGER_REST_SECONDS = 0.5f;
-constexpr float FINGER_MOVE_SECONDS = 2;
+constexpr UI::Common::HandPace FINGER_PACE{.move = {.seconds = 2}, .holdSeconds = 0};
 
 int PointUnderFinger() {
     for (Element* element = UIRoot::inst().touchTarget(); element; element = element->parent()) {
@@ -261,21 +260,9 @@ void PlayWindow::UpdateFingerGuide() {
 }
 
 void PlayWindow::UpdateFingerTween(int tipBeginIndex, int tipEndIndex) {
-    UICommonGuideFrame* hand = _guideFinger;
     const Vec2 from = _frmPlay->PointView(tipBeginIndex).position() + FINGER_OFFSET;
     const Vec2 to = _frmPlay->PointView(tipEndIndex).position() + FINGER_OFFSET;
-    const auto place = [hand](Vec2 position) { hand->SetPosition(position); };
-    const auto press = [=] {
-        place(from);
-        hand->tClick->Play();
-    };
-    place(from);
-    _tweenFinger = Sequence(hand, {.loops = ENDLESS})
-                       .AppendCallback({hand, press})
-                       .AppendInterval(FINGER_REST_SECONDS)
-                       .Append(Tween::Value(hand, from, to, {.seconds = FINGER_MOVE_SECONDS}, place))
-                       .AppendCallback({hand, [hand] { hand->tClick1->Play(); }})
-                       .AppendInterval(FINGER_REST_SECONDS);
+    _tweenFinger = _guideFinger->Demonstrate({from, to}, FINGER_PACE);
 }
 
 } // namespace mirvel::one_stroke

@@ -1,9 +1,9 @@
 #include "games/plumber/view/UIPlumberPlayFrame.h"
 
-#include "UI/Common/CommonGuideFrame.h"
 #include "framework/messaging/Message.h"
 #include "games/plumber/model/PlumberModel.h"
 #include "games/plumber/view/UIPipeNode.h"
+#include "ui/common/effects/UICommonGuideFrame.h"
 
 namespace mirvel::UI::Plumber {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "UI/Common/CommonGuideFrame.h"
 #include "UI/Common/TopAreaFrame.h"
+#include "ui/common/effects/UICommonGuideFrame.h"
 
 namespace mirvel::UI::Common {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "UI/Common/CommonGuideFrame.h"
 #include "engine/scene/Drawable.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/config/GlobalData.h"
+#include "ui/common/effects/UICommonGuideFrame.h"
 
 namespace mirvel {
 
@@ -14,10 +14,9 @@ public:
     UI::Common::UICommonGuideFrame* frame() const { return _frame.get(); }
 
     void Draw(Canvas& canvas) override {
-        constexpr Vec2 FINGERTIP{20, 25};
         const CanvasScope scope(canvas);
         canvas.Transform(object().localToWorld() * Affine::Scaling(Vec2(1, -1) / GlobalData::PIXELS_PER_UNIT) *
-                         Affine::Translation(-FINGERTIP));
+                         Affine::Translation(-UI::Common::UICommonGuideFrame::FINGERTIP));
         if (_frame)
             _frame->DrawContent(canvas);
     }

@@ -1,6 +1,6 @@
 #include "games/escape_moonie/view/moonie/FingerGuide.h"
 
-#include "UI/Common/CommonGuideFrame.h"
+#include "ui/common/effects/UICommonGuideFrame.h"
 
 namespace mirvel::moonie {
 namespace {
@@ -12,8 +12,7 @@ struct Stroke {
 
 constexpr std::array<Stroke, GUIDED_SLIDES.size()> STROKES{
     {{{140, 500}, {450, 500}}, {{300, 520}, {300, 300}}, {{450, 500}, {140, 500}}, {{300, 300}, {300, 520}}}};
-constexpr float REST_SECONDS = 0.5f;
-constexpr float STROKE_SECONDS = 1;
+constexpr UI::Common::HandPace PACE{.move = {.seconds = 1}, .holdSeconds = 0};
 
 } // namespace
 
@@ -37,7 +36,6 @@ bool FingerGuide::Admit(MoveDirection direction) {
 }
 
 void FingerGuide::ReleaseFingerGuide() {
-    StopRoutines(_guideFinger);
     _tweenFinger.Kill();
     _guideFinger->SetVisible(false);
 }
@@ -47,19 +45,7 @@ void FingerGuide::UpdateFingerGuide() {
     if (_step == STROKES.size())
         return;
     _guideFinger->SetVisible(true);
-    StartRoutine(_guideFinger, Demonstrate(STROKES[_step].from, STROKES[_step].to));
-}
-
-Routine FingerGuide::Demonstrate(Vec2 from, Vec2 to) {
-    while (true) {
-        _guideFinger->SetPosition(from);
-        _guideFinger->tClick->Play();
-        co_await Seconds(REST_SECONDS);
-        _tweenFinger = _guideFinger->TweenMove(to, {.seconds = STROKE_SECONDS});
-        co_await Seconds(STROKE_SECONDS);
-        _guideFinger->tClick1->Play();
-        co_await Seconds(REST_SECONDS);
-    }
+    _tweenFinger = _guideFinger->Demonstrate({STROKES[_step].from, STROKES[_step].to}, PACE);
 }
 
 } // namespace mirvel::moonie

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/loop/Routine.h"
 #include "games/escape_moonie/model/moonie/MoonieLattice.h"
 #include "ui/toolkit/core/Component.h"
 
@@ -23,7 +22,6 @@ public:
 
 private:
     void UpdateFingerGuide();
-    Routine Demonstrate(Vec2 from, Vec2 to);
 
     UI::Common::UICommonGuideFrame* _guideFinger;
     Tween _tweenFinger;

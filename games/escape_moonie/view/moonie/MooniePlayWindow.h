@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/loop/Routine.h"
 #include "games/escape_moonie/model/moonie/MoonieModel.h"
 #include "games/escape_moonie/view/moonie/FingerGuide.h"
 #include "games/escape_moonie/view/moonie/LatticeView.h"

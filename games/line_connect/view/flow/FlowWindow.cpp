@@ -1,6 +1,5 @@
 #include "games/line_connect/view/flow/FlowWindow.h"
 
-#include "UI/Common/CommonGuideFrame.h"
 #include "UI/Flow/BottomAreaFrame.h"
 #include "UI/Flow/FlowFrame.h"
 #include "UI/Flow/FlowPlayFrame.h"
@@ -8,14 +7,14 @@
 #include "games/line_connect/model/flow/FlowDefine.h"
 #include "games/line_connect/model/flow/FlowModel.h"
 #include "lobby/flow/GamePlayMonitor.h"
+#include "ui/common/effects/UICommonGuideFrame.h"
 
 namespace mirvel::line_connect {
 namespace {
 
+using UI::Common::UICommonGuideFrame;
 using UI::Flow::UIFlowFrame;
 
-const Vec2 FINGERTIP{20, 25};
-constexpr float GUIDE_PAUSE_SECONDS = 0.5f;
 constexpr float GUIDE_STEP_SECONDS = 0.15f;
 
 void PlaySound(std::string_view name) {
@@ -131,7 +130,7 @@ void FlowWindow::CheckGuide() {
     if (levelData.mode != FlowDefine::GUIDE_MODE || levelData.level != FlowDefine::GUIDE_LEVEL)
         return;
     if (!_frmGuide) {
-        _frmGuide = _frmPlay->AddChild(UI::Common::UICommonGuideFrame::CreateInstance());
+        _frmGuide = _frmPlay->AddChild(UICommonGuideFrame::CreateInstance());
         _frmGuide->name = "frmGuide";
     }
     _seqGuide.Kill();
@@ -142,21 +141,10 @@ void FlowWindow::CheckGuide() {
 }
 
 void FlowWindow::PlayGuide(const FlowPath& answer) {
-    const auto handAt = [this](int gridIndex) { return _view->GetGridCenter(gridIndex) - FINGERTIP; };
-    const auto press = [this, start = handAt(answer.front())] {
-        _frmGuide->SetPosition(start);
-        _frmGuide->tClick->Play();
-    };
-    _frmGuide->SetPosition(handAt(answer.front()));
-    _seqGuide = Sequence(this, {.loops = ENDLESS});
-    _seqGuide.AppendCallback({this, press}).AppendInterval(GUIDE_PAUSE_SECONDS);
-    for (size_t step = 1; step < answer.size(); ++step) {
-        _seqGuide.Append(Tween::Value(this, handAt(answer[step - 1]), handAt(answer[step]),
-                                      {.seconds = GUIDE_STEP_SECONDS, .ease = Ease::Linear},
-                                      [this](Vec2 position) { _frmGuide->SetPosition(position); }));
-    }
-    _seqGuide.AppendInterval(GUIDE_PAUSE_SECONDS);
-    _seqGuide.AppendCallback({this, [this] { _frmGuide->tClick1->Play(); }}).AppendInterval(GUIDE_PAUSE_SECONDS);
+    std::vector<Vec2> places;
+    for (const int gridIndex : answer)
+        places.push_back(_view->GetGridCenter(gridIndex) - UICommonGuideFrame::FINGERTIP);
+    _seqGuide = _frmGuide->Demonstrate(places, {.move = {GUIDE_STEP_SECONDS, Ease::Linear}});
 }
 
 void FlowWindow::CheckComplete() {

@@ -41,17 +41,12 @@ void NextMoveGuide::Hide() {
 }
 
 void NextMoveGuide::RefreshGuideEffect(Vec2 start, Vec2 end) {
-    const auto moveHand = [this](Vec2 position) { _frmGuide->SetPosition(position - HAND_OFFSET); };
-    const auto press = [=, this] {
-        moveHand(start);
-        _frmGuide->tClick->Play();
-    };
-    const TweenOptions travel{.seconds = glm::distance(start, end) / HAND_SPEED, .ease = Ease::Linear};
-    moveHand(start);
     _frmGuide->SetVisible(true);
-    _seqGuide = Sequence(this, {.loops = ENDLESS});
-    _seqGuide.AppendCallback({this, press}).AppendInterval(HAND_PAUSE_SECONDS);
-    _seqGuide.Append(Tween::Value(this, start, end, travel, moveHand)).AppendInterval(HAND_PAUSE_SECONDS);
+    _seqGuide = _frmGuide->Demonstrate({start - HAND_OFFSET, end - HAND_OFFSET},
+                                       {.pressSeconds = HAND_PAUSE_SECONDS,
+                                        .move = {glm::distance(start, end) / HAND_SPEED, Ease::Linear},
+                                        .holdSeconds = HAND_PAUSE_SECONDS,
+                                        .releaseSeconds = std::nullopt});
 }
 
 void NextMoveGuide::RefreshTipEffect(Vec2 start, Vec2 end) {

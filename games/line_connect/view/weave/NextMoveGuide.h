@@ -1,9 +1,9 @@
 #pragma once
 
-#include "UI/Common/CommonGuideFrame.h"
 #include "UI/WeaveLine/WeaveLineTipArrow.h"
 #include "games/line_connect/model/weave/WeaveLineModel.h"
 #include "games/line_connect/view/weave/LatticeLayout.h"
+#include "ui/common/effects/UICommonGuideFrame.h"
 
 namespace mirvel::line_connect {
 

@@ -6,21 +6,21 @@
 #include "UI/Block/BlockShapeFrame.h"
 #include "UI/Block/BottomAreaFrame.h"
 #include "UI/Block/NotPlacedPosFrame.h"
-#include "UI/Common/CommonGuideFrame.h"
 #include "framework/sound/SoundTool.h"
 #include "framework/time/TimeManager.h"
 #include "lobby/flow/GamePlayMonitor.h"
+#include "ui/common/effects/UICommonGuideFrame.h"
 #include "ui/common/effects/UIFinishEffectFrame.h"
 
 namespace mirvel::block {
 namespace {
 
+using UI::Common::UICommonGuideFrame;
+
 constexpr TweenOptions SHAPE_TWEEN{.seconds = BlockDefine::SHAPE_TWEEN_TIME, .ease = Ease::Linear};
 constexpr float LIFT = 60; // Between the finger and the shape that it holds.
 constexpr float TRAY_SHADOW_DROP = 10;
 
-constexpr Vec2 FINGERTIP{20, 25};
-constexpr float GUIDE_PAUSE_SECONDS = 0.5f;
 constexpr float GUIDE_PIXELS_PER_SECOND = 1000;
 constexpr TweenOptions GUIDE_FLASH{.seconds = 1, .ease = Ease::Linear, .loops = ENDLESS, .yoyo = true};
 
@@ -212,7 +212,7 @@ void BlockWindow::CheckGuide() {
     if (!_proxyBlockModel.IsGuideLevel())
         return;
     if (!_frmGuide) {
-        _frmGuide = _frmPlay->AddChild(UI::Common::UICommonGuideFrame::CreateInstance());
+        _frmGuide = _frmPlay->AddChild(UICommonGuideFrame::CreateInstance());
         _frmGuide->name = "finger";
     }
     _seqGuide.Kill();
@@ -225,7 +225,7 @@ void BlockWindow::CheckGuide() {
 
     const int index = *_currGuideIndex;
     const Vec2 solved = GridPosToFramePos(_proxyBlockModel.GetColumnAndLine(levelData().lstShape[index].tipPos));
-    const Vec2 grip = _lstShapeFrame[index]->size() / 2.0f - FINGERTIP;
+    const Vec2 grip = _lstShapeFrame[index]->size() / 2.0f - UICommonGuideFrame::FINGERTIP;
     PlayGuideHand(TrayPosition(index) + grip, solved + grip);
     GenerateShapeShadowFrame(index);
     _frmShapeShadow->SetPosition(solved);
@@ -234,19 +234,8 @@ void BlockWindow::CheckGuide() {
 }
 
 void BlockWindow::PlayGuideHand(Vec2 from, Vec2 to) {
-    const auto press = [this, from] {
-        _frmGuide->SetPosition(from);
-        _frmGuide->tClick->Play();
-    };
-    const TweenOptions move{.seconds = glm::distance(from, to) / GUIDE_PIXELS_PER_SECOND, .ease = Ease::Linear};
-    _frmGuide->SetPosition(from);
-    _seqGuide = Sequence(this, {.loops = ENDLESS})
-                    .AppendCallback({this, press})
-                    .AppendInterval(GUIDE_PAUSE_SECONDS)
-                    .Append(_frmGuide->TweenMove(to, move))
-                    .AppendInterval(GUIDE_PAUSE_SECONDS)
-                    .AppendCallback({this, [this] { _frmGuide->tClick1->Play(); }})
-                    .AppendInterval(GUIDE_PAUSE_SECONDS);
+    const float seconds = glm::distance(from, to) / GUIDE_PIXELS_PER_SECOND;
+    _seqGuide = _frmGuide->Demonstrate({from, to}, {.move = {seconds, Ease::Linear}});
 }
 
 void BlockWindow::GameFinishHandle() {
