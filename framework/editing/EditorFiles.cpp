@@ -5,6 +5,14 @@
 
 namespace mirvel {
 
+std::filesystem::path EditorFiles::StageFolder(std::string_view game) {
+    return std::filesystem::path("Assets/Resources/bundle") / game;
+}
+
+std::filesystem::path EditorFiles::StageFile(std::string_view game, std::string_view name) {
+    return StageFolder(game) / fmt::format("{}.json", name);
+}
+
 Result<> EditorFiles::Write(const std::filesystem::path& path, std::string_view text, EditorFileOptions options) {
     const std::string_view mark = options.byteOrderMark ? BYTE_ORDER_MARK : "";
     Result<> written = WriteFile(root / path, fmt::format("{}{}", mark, text));

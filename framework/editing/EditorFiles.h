@@ -18,6 +18,10 @@ class EditorFiles {
 public:
     static inline std::filesystem::path root;
 
+    // Where a game's editor keeps its stages, and one file there: "2_15" is stage 15 of the second mode.
+    static std::filesystem::path StageFolder(std::string_view game);
+    static std::filesystem::path StageFile(std::string_view game, std::string_view name);
+
     // Creates the folder and replaces the file. A failure is logged too.
     static Result<> Write(const std::filesystem::path& path, std::string_view text, EditorFileOptions options = {});
     // The text without its byte-order mark.

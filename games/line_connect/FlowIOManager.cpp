@@ -21,7 +21,7 @@ void FlowIOManager::LoadLevelData(GameName gameName, GameMode mode, int level,
 Result<> FlowIOManager::SaveLevelData(GameName gameName, const FlowLevelData& levelData) const {
     const char* folder = gameName == GameName::FLOW ? "Flow" : "FlowExtend";
     const std::string key = StageKey(levelData.mode, levelData.level);
-    return EditorFiles::Write(fmt::format("Assets/Resources/bundle/{}/{}.json", folder, key), ToJson(levelData));
+    return EditorFiles::Write(EditorFiles::StageFile(folder, key), ToJson(levelData));
 }
 
 } // namespace mirvel::line_connect

@@ -18,8 +18,7 @@ void BlockIOManager::LoadLevelData(GameName gameName, GameMode mode, int level,
 }
 
 Result<> BlockIOManager::SaveLevelData(GameName, int mode, int level, const BlockLevelData& levelData) const {
-    return EditorFiles::Write(fmt::format("Assets/Resources/bundle/Block/{}.json", StageKey(mode, level)),
-                              levelData.ToJson());
+    return EditorFiles::Write(EditorFiles::StageFile("Block", StageKey(mode, level)), levelData.ToJson());
 }
 
 } // namespace mirvel::block

@@ -27,8 +27,7 @@ void TangramIOManager::LoadLevelData(GameName gameName, GameMode mode, int level
 
 Result<> TangramIOManager::SaveLevelData(GameName gameName, const TangramLevelData& levelData) const {
     const std::string key = StageKey(levelData.mode, levelData.level);
-    return EditorFiles::Write(fmt::format("Assets/Resources/bundle/{}/{}.json", FolderOf(gameName), key),
-                              levelData.ToJson());
+    return EditorFiles::Write(EditorFiles::StageFile(FolderOf(gameName), key), levelData.ToJson());
 }
 
 } // namespace mirvel::tangram

@@ -13,7 +13,7 @@ MazeDashEditorManager::MazeDashEditorManager() : EditorScene(UIPackageName::MAZE
 
 void MazeDashEditorManager::OpenEditor() {
     if (!EditorFiles::root.empty())
-        MazeDashFiles::SetFolder(EditorFiles::root / "Assets/Resources/bundle/MazeDash");
+        MazeDashFiles::SetFolder(EditorFiles::root / EditorFiles::StageFolder("MazeDash"));
     CreateAndSaveConfigData();
     Result<MazeDashConfigData> config = MazeDashFiles::LoadConfigData();
     if (!config)

@@ -9,7 +9,7 @@ Result<> ColorFillEditorTool::SavaLevelData(const LevelData& data, GameName game
     if (gameName != GameName::COLOR_FILL && gameName != GameName::FILL_ONE_LINE)
         return Fail("{} has no folder for these levels", gameName);
     const char* folder = gameName == GameName::COLOR_FILL ? "ColorFill" : "FillOneLine";
-    return EditorFiles::Write(fmt::format("Assets/Resources/bundle/{}/{}_{}.json", folder, data.level, data.stage),
+    return EditorFiles::Write(EditorFiles::StageFile(folder, fmt::format("{}_{}", data.level, data.stage)),
                               ToJson(data), {.byteOrderMark = true});
 }
 

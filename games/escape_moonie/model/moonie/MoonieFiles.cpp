@@ -13,7 +13,7 @@ constexpr const char* TILE_MAP_FOLDER = "bundle/Moonie/TextAsset";
 constexpr int TILE_MAP_CHAPTER = 3;
 
 std::string FileOf(std::string_view name) {
-    return fmt::format("Assets/Resources/bundle/Moonie/{}.json", name);
+    return EditorFiles::StageFile("Moonie", name).string();
 }
 
 Failure Refuse(std::string reason) {
