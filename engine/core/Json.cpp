@@ -204,8 +204,9 @@ const Json* Json::Find(std::string_view key) const {
 }
 
 Json Json::Or(std::string_view key, Json fallback) const {
-    const Json* member = Find(key);
-    return member ? *member : std::move(fallback);
+    if (const Json* member = Find(key))
+        return *member;
+    return fallback;
 }
 
 void Json::Set(std::string_view key, Json value) {

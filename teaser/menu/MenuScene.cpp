@@ -34,7 +34,8 @@ Image& AddFace(SceneObject& cell, const char* name, Paint color) {
 // It takes the next free place of the grid.
 void BuildLevelButton(SceneObject& cell) {
     const int index = cell.siblingIndex();
-    const Vec2 place{index % COLUMNS - (COLUMNS - 1) / 2.0f, -(index / COLUMNS + 0.5f)};
+    const int row = index / COLUMNS;
+    const Vec2 place{index % COLUMNS - (COLUMNS - 1) / 2.0f, -(row + 0.5f)};
     auto& button = cell.Add<Button>();
     button.Place({.position = place * CELL_PITCH, .size = CELL_SIZE, .anchor = TOP});
     button.color = Color::Clear();

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/effects/ParticleSystem.h"
 #include "framework/effects/LineShakeAnimatorController.h"
 #include "framework/effects/ParticleSystemTool.h"

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "framework/messaging/Message.h"
 #include "framework/messaging/ModelBase.h"
 

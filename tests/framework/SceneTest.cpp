@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/input/Input.h"
 #include "framework/loading/AssetManager.h"
 #include "framework/scene/InputManager.h"

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/system/Prefs.h"
 #include "framework/sound/SoundTool.h"
 #include "tests/support/LogCapture.h"

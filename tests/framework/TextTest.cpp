@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/core/Format.h"
 #include "engine/system/Device.h"
 #include "engine/system/Prefs.h"

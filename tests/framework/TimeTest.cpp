@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "framework/time/TimeManager.h"
 #include "framework/time/TimeTool.h"
 #include "tests/support/LogCapture.h"

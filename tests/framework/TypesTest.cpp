@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "framework/types/ObjPool.h"
 #include "framework/types/Serialization.h"
 

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/input/Input.h"
 #include "engine/system/Resources.h"
 #include "framework/loading/UITool.h"

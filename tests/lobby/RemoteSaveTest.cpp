@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "framework/time/TimeManager.h"
 #include "lobby/model/LobbyModel.h"
 #include "lobby/model/StageModel.h"

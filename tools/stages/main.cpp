@@ -87,7 +87,7 @@ int Solve(const StageMaker& maker) {
         const Result<std::string> answer = maker.Solve(line);
         if (!answer)
             return Refuse(fmt::format("line {}: {}", number, answer.error()));
-        std::cout << *answer << std::endl;
+        std::cout << *answer << '\n' << std::flush;
     }
     return EXIT_SUCCESS;
 }

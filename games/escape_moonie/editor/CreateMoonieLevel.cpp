@@ -85,7 +85,7 @@ void CreateMoonieLevel::CreateMap(MoonieDraft draft) {
         old->object().Destroy();
 
     const MoonieLattice& lattice = _draft.lattice();
-    const auto size = static_cast<float>(MAP_WIDTH / lattice.size().x);
+    const float size = std::floor(static_cast<float>(MAP_WIDTH) / lattice.size().x);
     const Vec2 first{size / 2 - lattice.size().x * size / 2, FIRST_ROW_Y};
     for (const IVec2 cell : lattice.Cells()) {
         SceneObject& object = Template::Load(CELL_TEMPLATE)->Instantiate(&MapPar->object());

@@ -22,6 +22,8 @@ std::optional<MazeDashItemKind> KindOf(char symbol) {
             return MazeDashItemKind::KEY;
         case 'L':
             return MazeDashItemKind::LOCK;
+        default:
+            break;
     }
     if (ARROWS.find(symbol) != ARROWS.npos)
         return MazeDashItemKind::DIRECTION;

@@ -60,7 +60,8 @@ void UIPipeView::RotatePipeUI() {
     if (turn == 0 && !_turning.IsPlaying())
         return;
     _turning.Kill();
-    const float seconds = static_cast<int>(turn) / QUARTER_TURN * PlumberDefine::ROTATE_DURATION;
+    const int quarters = static_cast<int>(turn) / QUARTER_TURN;
+    const float seconds = quarters * PlumberDefine::ROTATE_DURATION;
     _turning = Tween::Value(this, from, from + turn, {.seconds = seconds, .ease = Ease::Linear},
                             [this](float degrees) { ShowRotation(degrees); });
     _turning.OnComplete({this, &UIPipeView::OnTurnShown});

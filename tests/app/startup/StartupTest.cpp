@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "app/App.h"
 #include "app/windows/WinTool.h"
 #include "engine/input/Input.h"

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "framework/toolbox/Evaluator.h"
 
 namespace mirvel {

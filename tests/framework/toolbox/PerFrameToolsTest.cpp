@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/scene/SceneObject.h"
 #include "engine/system/Clock.h"
 #include "engine/system/Files.h"

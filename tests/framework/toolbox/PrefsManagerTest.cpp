@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "framework/toolbox/PrefsManager.h"
 
 #include "engine/system/Files.h"

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/system/Files.h"
 #include "framework/editing/EditorFiles.h"
 #include "games/plumber/model/editor/PlumberEditorTool.h"

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "games/plumber/model/stage/PlumberFormat.h"
 
 #include "tests/games/plumber/PlumberTestBoard.h"

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "tests/games/plumber/PlumberTestBoard.h"
 
 namespace mirvel::plumber {

@@ -29,7 +29,8 @@ public:
     template <class Visit>
     bool ForEachMove(State state, Visit visit) {
         const int blockers = Lay(state);
-        for (uint16_t block = 0; block < _lanes.size(); ++block) {
+        const auto blocks = static_cast<uint16_t>(_lanes.size());
+        for (uint16_t block = 0; block < blocks; ++block) {
             const Lane& lane = _lanes[block];
             const auto tryMove = [&](bool forward, uint16_t target, uint16_t vacated) {
                 if (_cells[target] & COVERED)
