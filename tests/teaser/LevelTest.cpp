@@ -9,9 +9,11 @@
 #include "teaser/components/tapping/CountNumber.h"
 #include "teaser/components/tapping/FindObjects.h"
 #include "teaser/look/FPSDisplay.h"
+#include "teaser/pads/BtnProcess_4.h"
 #include "teaser/page/PageButtons.h"
 #include "teaser/play/GamePlayScene.h"
 #include "teaser/riddles/Riddles.h"
+#include "teaser/riddles/kit/Pads.h"
 #include "teaser/riddles/kit/Set.h"
 #include "teaser/scripts/tap/LevelScript_75.h"
 #include "tests/support/LogCapture.h"
@@ -229,6 +231,20 @@ TEST_F(TeaserLevel, OnlyATileBesideTheHoleSlidesAndTheSolvedPictureGetsItsLastTi
     Drag({2.4, 2}, {2.4, 2});
     EXPECT_TRUE(Get("22").activeSelf());
     EXPECT_FALSE(game()._checkComplete);
+}
+
+TEST_F(TeaserLevel, APadRefusesAPressThatNamesNoneOfItsKeys) {
+    Open([](Set& set) {
+        Pads::Keypad(set, 7);
+        Pads::Choices(set, {"yes", "no"}, "yes");
+    });
+    BtnProcess_3& keypad = *SceneObject::FindOfType<BtnProcess_3>();
+    keypad.Btn_Number();
+    SceneObject::FindOfType<BtnProcess_4>()->Btn_Ok(2);
+    play::For(0.3);
+    EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("not a digit"), testing::HasSubstr("no choice 2")));
+    EXPECT_EQ(keypad._txtShowNum->text, "0");
+    EXPECT_FALSE(game()._checkComplete || game()._checkFalse);
 }
 
 TEST_F(TeaserLevel, ARuleThatLacksItsPartsIsRefusedOnce) {
