@@ -52,7 +52,7 @@ const std::map<std::string, std::string> SCRIPTED = {
     {"TippedBlocks", "tap @Field; type zoo; key Return"},
     {"PiggyBank", "drag @coin 275,704; drag @coin2 275,704; drag @coin3 275,704; tap @piggy"},
     {"Gaps", Hold("Next", 1) + Hold("Jump", 0.3f) + Hold("Next", 1.5f) + Hold("Jump", 0.3f) + Hold("Next", 1.5f)},
-    {"Mole", "drag @mole @hammer"},
+    {"Mole", "wait 0.5; drag @mole @hammer"}, // Once it has come up out of its mound.
     {"WateringCan", "key Digit3"},
     {"Lamp", Rub("@lamp", "340,610", 35) + "tap @star"},
     {"Wheels", Times(4, "tap @car") + Times(2, "tap @bicycle") + "tap @Btn_Ok"},
