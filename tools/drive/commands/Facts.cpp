@@ -67,6 +67,7 @@ const bool registered = RegisterFacts({
     {"playing", 2, IsPlaying},
     {"x", 1, [](Player& p, auto& w) { return to_string(p.Get(w[0]).x()); }},
     {"y", 1, [](Player& p, auto& w) { return to_string(p.Get(w[0]).y()); }},
+    {"width", 1, [](Player& p, auto& w) { return to_string(p.Get(w[0]).width()); }},
     {"scale", 1, [](Player& p, auto& w) { return to_string(p.Get(w[0]).scale().x); }},
     {"rotation", 1, [](Player& p, auto& w) { return to_string(p.Get(w[0]).rotation()); }},
     {"alpha", 1, [](Player& p, auto& w) { return to_string(p.Get(w[0]).alpha()); }},
