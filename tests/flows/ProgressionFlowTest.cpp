@@ -71,15 +71,15 @@ TEST_F(ProgressionFlow, TheSpecialOfferIsRaisedOnceInADay) {
 TEST(Reminders, AreScheduledOnPauseAndQuitWithOneFreeHintADay) {
     std::vector<std::string> scheduled;
     ThirdSDK::inst().onSchedule.Add(Detached{[&](const LocalNotification& note) {
-        scheduled.push_back(fmt::format("{} on {} at {}:{:02} {}", note.id, note.trigger.day, note.trigger.hour,
-                                        note.trigger.minute, note.text));
+        scheduled.push_back(fmt::format("{} on {} at {}:{:02} {}: {}", note.id, note.trigger.day, note.trigger.hour,
+                                        note.trigger.minute, note.title, note.text));
     }});
     {
         TempFolder save;
         drive::Player player(save.path());
         drive::RunCommands(player, "language zh_CN; launch; date 2025-03-10 09:00; pause; resume");
-        EXPECT_THAT(std::exchange(scheduled, {}),
-                    ElementsAre("0 on 10 at 9:05 这个是你要的答案么？", "1 on 11 at 8:30 新游戏等你挑战！"));
+        EXPECT_THAT(std::exchange(scheduled, {}), ElementsAre("0 on 10 at 9:05 获得免费提示: 这个是你要的答案么？",
+                                                              "1 on 11 at 8:30 新游戏: 新游戏等你挑战！"));
 
         drive::RunCommands(player, "join PLUMBER EASY 8; reminder 0; pause; resume");
         EXPECT_THAT(std::exchange(scheduled, {}), ElementsAre(testing::StartsWith("1 on 11")));
