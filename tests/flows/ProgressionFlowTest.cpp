@@ -48,6 +48,13 @@ TEST_F(ProgressionFlow, TheRewardDialogCallsBackBeforeItPays) {
     EXPECT_EQ(goldAtCallback, 0);
 }
 
+// The celebration opens the rank list when it closes itself, not when everything is closed at once.
+TEST_F(ProgressionFlow, ClosingEveryWindowOpensNoRankList) {
+    Play("pass PLUMBER NORMAL 39; join PLUMBER NORMAL 40; win; await top LB_GAME_MODE_ALL_PASS");
+    WindowManager::CloseAllWindow();
+    Play("wait 1; expect not open BRAIN_RANK; expect not open LB_GAME_MODE_ALL_PASS");
+}
+
 TEST_F(ProgressionFlow, TheNewGameReminderLeadsToTheLeastPlayedGame) {
     player.Launch();
     for (GameName game : LobbyModel::inst().lstGames())
