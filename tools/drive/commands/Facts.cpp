@@ -84,6 +84,7 @@ const bool registered = RegisterFacts({
     {"error", 1, [](auto& p, auto& w) { return to_string(p.witness.errors.Take(w[0])); }},
     {"sound", 1, [](auto& p, auto& w) { return to_string(p.witness.sounds.Take(w[0])); }},
     {"event", 1, [](auto& p, auto& w) { return to_string(p.witness.events.Take(w[0])); }},
+    {"scheduled", 1, [](auto& p, auto& w) { return to_string(p.witness.reminders.Take(w[0])); }},
 });
 
 } // namespace

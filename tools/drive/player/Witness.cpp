@@ -17,6 +17,12 @@ Witness::Witness() {
                                exceptions.Add(line.message);
                        }});
     Audio::onPlay().Add({this, [this](const AudioClip& clip) { sounds.Add(clip.name()); }});
+    ThirdSDK::inst().onSchedule.Add({this, [this](const LocalNotification& note) {
+                                         const DateTime& at = note.trigger;
+                                         reminders.Add(fmt::format("{} at {}-{:02}-{:02} {:02}:{:02} {}: {}", note.id,
+                                                                   at.year, at.month, at.day, at.hour, at.minute,
+                                                                   note.title, note.text));
+                                     }});
     ThirdSDK::inst().SetAnalyticsBackEnd(this);
 }
 

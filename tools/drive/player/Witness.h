@@ -24,13 +24,14 @@ class Witness : public AnalyticsBackEnd {
 public:
     Witness();
 
-    void Forget() { logs = errors = exceptions = sounds = events = {}; }
+    void Forget() { logs = errors = exceptions = sounds = events = reminders = {}; }
 
     Happenings logs;       // Information and warnings.
     Happenings errors;     // Errors and worse; any that is left over fails the run.
     Happenings exceptions; // Those of the errors that were thrown.
     Happenings sounds;     // By resource name.
     Happenings events;     // Analytics, by name.
+    Happenings reminders;  // Local notifications as scheduled: "0 at 2025-03-10 12:05 Title: text".
 
     void OnEvent(const std::string& name, const std::optional<ServiceValues>&) override { events.Add(name); }
     void OnLevelStart(const std::string&) override {}
