@@ -75,6 +75,43 @@ TEST_F(ProgressionFlow, TheSpecialOfferIsRaisedOnceInADay) {
     EXPECT_EQ(raised, "ac");
 }
 
+// Analytics learns the price of each product and, apart from the store's own dialog, the coins it gave.
+TEST_F(ProgressionFlow, EachPurchaseIsReportedWithItsPrice) {
+    struct Tape : AnalyticsBackEnd {
+        void OnEvent(const std::string& name, const std::optional<ServiceValues>& values) override {
+            if (name != "purchase" && name != "obtain_gold")
+                return;
+            text += name;
+            for (const auto& entry : values.value_or(ServiceValues{}))
+                std::visit([&](const auto& value) { text += fmt::format(" {}", value); }, entry.second);
+            text += "; ";
+        }
+        void OnLevelStart(const std::string&) override {}
+        void OnLevelFinish(const std::string&) override {}
+        std::string text;
+    } tape;
+    player.Launch();
+    ThirdSDK::inst().SetAnalyticsBackEnd(&tape);
+    const std::pair<const char*, std::string> products[] = {
+        {"coin120", "purchase com.zorvane.app.mirvel.coin120 0.99; obtain_gold 3 120 1; "},
+        {"coin360", "purchase com.zorvane.app.mirvel.coin360 2.99; obtain_gold 3 360 1; "},
+        {"coin660", "purchase com.zorvane.app.mirvel.coin660 4.99; obtain_gold 3 660 1; "},
+        {"coin1440", "purchase com.zorvane.app.mirvel.coin1440 9.99; obtain_gold 3 1440 1; "},
+        {"coin3120", "purchase com.zorvane.app.mirvel.coin3120 19.99; obtain_gold 3 3120 1; "},
+        {"newbie", "purchase com.zorvane.app.mirvel.newbie 2.99; obtain_gold 3 660 1; "},
+        {"newgift660", "purchase com.zorvane.app.mirvel.newgift660 1.99; obtain_gold 3 660 1; "},
+        {"removeads", "purchase com.zorvane.app.mirvel.removeads 2.99; "},
+        {"removead", "purchase com.zorvane.app.mirvel.removead 1.99; "},
+    };
+    for (const auto& [product, reported] : products) {
+        Play(fmt::format("purchase {}; wait 1", product));
+        if (WindowManager::IsOpened(WindowId::COIN_ACHIEVE))
+            Play("tap COIN_ACHIEVE/btnReceive");
+        EXPECT_EQ(std::exchange(tape.text, ""), reported);
+    }
+    ThirdSDK::inst().SetAnalyticsBackEnd(&player.witness);
+}
+
 TEST(Reminders, AreScheduledOnPauseAndQuitWithOneFreeHintADay) {
     std::vector<std::string> scheduled;
     ThirdSDK::inst().onSchedule.Add(Detached{[&](const LocalNotification& note) {
