@@ -83,6 +83,11 @@ std::string LangueModel::Translation(std::string_view original) const {
     return std::string(original);
 }
 
+std::optional<std::string> LangueModel::KnownTranslation(std::string_view original) const {
+    const auto entry = _dicCodeText.find(original);
+    return entry != _dicCodeText.end() ? std::optional(entry->second) : std::nullopt;
+}
+
 void LangueModel::SetLangueCode(std::string_view langueCode) {
     _langueCode = langueCode;
     TextLayout::SetLanguage(langueCode, LangueTool::IsRTL(langueCode));

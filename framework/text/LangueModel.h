@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -28,6 +29,8 @@ public:
 
     // The original itself when it has no translation.
     std::string Translation(std::string_view original) const;
+    // For texts that may come translated already: nothing when the text is no original, and that is not noted.
+    std::optional<std::string> KnownTranslation(std::string_view original) const;
     // The texts that were asked for and have none, for the checks of the language files.
     const std::set<std::string>& untranslated() const { return _untranslated; }
 
