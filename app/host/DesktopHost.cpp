@@ -56,7 +56,7 @@ void DesktopHost::Call(const std::string& command, const std::string& parameter)
     if (command == ClientIde::Video || command == ClientIde::TestVideo)
         ShowVideo();
     else if (command == ClientIde::Alert || command == ClientIde::Toast)
-        screen().notice().Show(LangueModel::inst().Translation(parameter));
+        screen().notice().Show(LangueModel::inst().KnownTranslation(parameter).value_or(parameter));
     else if (command == ClientIde::Yscl)
         screen().ShowPolicy(PolicyText());
     else if (command == ClientIde::YsclVal)

@@ -7,6 +7,7 @@
 #include "engine/system/Prefs.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/WidgetCanvas.h"
+#include "framework/text/LangueModel.h"
 #include "platform/ads/ADManager.h"
 #include "platform/channel/ClientIdeMessage.h"
 #include "platform/gate/JPrivacyPolicy.h"
@@ -144,9 +145,11 @@ TEST_F(DesktopHostTest, ACancelledVideoPaysNothingAndMayBeRetriedAtOnce) {
 
 TEST_F(DesktopHostTest, ANoticeLastsTwoSecondsAndLetsClicksThrough) {
     Agree();
-    ADManager::ShowToast("Not enough coins");
+    ADManager::ShowToast("Not enough coins"); // Callers translate their notices.
     play::Tap("Host/Notice");
     EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(play::TextAt("Host/Notice"), "Not enough coins");
+    EXPECT_FALSE(LangueModel::inst().untranslated().contains("Not enough coins"));
     play::For(1.9f);
     EXPECT_TRUE(play::Shows("Host/Notice"));
     play::For(0.1f);
