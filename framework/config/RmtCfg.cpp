@@ -13,7 +13,7 @@ RmtCfg& RmtCfg::inst() {
 
 void RmtCfg::InitRmtCfg(const RemoteConfigTable* dictDef) {
     if (!dictDef)
-        return;
+        return Log::Warning("@RmtCfg->InitRmtCfg no table of defaults");
     PlatformHooks::startRemoteConfig(*dictDef);
     _hasInit = true;
 }

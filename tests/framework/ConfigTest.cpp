@@ -47,11 +47,13 @@ TEST(DiffConfigTest, ATableThatLacksAListIsRefusedWholeAndTheShippedOneOpensTheS
 }
 
 TEST(RmtCfgTest, HandsTheDefaultsOverAndStillAnswersWithThem) {
+    const LogCapture log;
     size_t handedOver = 0;
     PlatformHooks::startRemoteConfig = Detached{[&](const RemoteConfigTable& table) { handedOver = table.size(); }};
     RmtCfg& config = RmtCfg::inst();
     config.InitRmtCfg(nullptr);
     EXPECT_FALSE(config.hasInit());
+    EXPECT_THAT(log.warnings, testing::ElementsAre(testing::HasSubstr("no table")));
 
     RmtCfgDef::InitDefault();
     config.InitRmtCfg(&RmtCfgDef::defaultCfg);
