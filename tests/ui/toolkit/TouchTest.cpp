@@ -141,7 +141,8 @@ TEST_P(Disposal, IsSafeFromInside) {
     EXPECT_THAT(log.errors, IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(, Disposal, testing::Values(WayIn::Handler, WayIn::Tween, WayIn::Routine));
+INSTANTIATE_TEST_SUITE_P(, Disposal, testing::Values(WayIn::Handler, WayIn::Tween, WayIn::Routine),
+                         [](const auto& way) { return std::string(EnumName(way.param)); });
 
 // Notes the steps of its life, and does something of the test's choosing while it is built.
 class NotingWindow : public Window {
