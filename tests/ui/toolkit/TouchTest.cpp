@@ -101,6 +101,9 @@ TEST_F(Touch, AListSelectsBeforeItTellsAndScrollingIsNoClick) {
 
 // The sanitizers judge this one: each way in disposes the running component, its parent and a later listener.
 enum class WayIn { Handler, Tween, Routine };
+void PrintTo(WayIn way, std::ostream* out) {
+    *out << EnumName(way);
+}
 class Disposal : public ToolkitTest, public testing::WithParamInterface<WayIn> {};
 
 Routine RunNextFrame(Action action) {
