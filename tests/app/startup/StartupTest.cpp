@@ -153,7 +153,8 @@ TEST_F(StartupTest, EachChangeOfLanguageRestartsCleanly) {
         EXPECT_EQ(LangueModel::inst().langueCode(), code);
         EXPECT_FALSE(UIRoot::inst().modalWaiting());
         EXPECT_THAT(UIRoot::inst().windows(), ElementsAre(WindowManager::GetWindow(WindowId::LOBBY)));
-        EXPECT_EQ(std::ranges::count(SceneObject::Roots(), "Core", &SceneObject::name), 1);
+        for (const char* persistent : {"Core", "GameInit", "ToolkitInit"})
+            EXPECT_EQ(std::ranges::count(SceneObject::Roots(), persistent, &SceneObject::name), 1) << persistent;
         EXPECT_EQ(Core::inst(), core);
     }
     EXPECT_EQ(preloadsFinished, 3);
