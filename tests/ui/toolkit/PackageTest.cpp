@@ -29,6 +29,45 @@ TEST_F(Packages, PagesSetPropertiesAndDriveNestedControllers) {
     EXPECT_EQ(look("unknown"), "false 5 off");
 }
 
+TEST_F(Packages, APageStartsItsTransitionAndAnotherStopsIt) {
+    Component& screen = Show(R"(<component size="100,100">
+      <controller name="state" pages="idle,busy"/>
+      <rect name="dot" size="10,10"/>
+      <transition name="pulse" times="endless"><tween target="dot" seconds="1" x="0 > 50"/></transition>
+      <on page="state:busy" pulse.play="true"/>
+    </component>)");
+    Controller& state = *screen.GetController("state");
+    const Transition& pulse = *screen.GetTransition("pulse");
+    EXPECT_FALSE(pulse.playing());
+    state.SetSelectedPage("busy");
+    Step(30);
+    EXPECT_TRUE(pulse.playing());
+    EXPECT_GT(screen.GetChild("dot")->x(), 0);
+    state.SetSelectedPage("idle");
+    EXPECT_FALSE(pulse.playing());
+}
+
+TEST_F(Packages, AGridWrapsFitsAndScrollsToAnItem) {
+    Write("Cell", R"(<component size="50,40"/>)");
+    List& grid = *Show(R"(<component size="200,100">
+      <list name="grid" size="170,100" item="Cell" layout="grid" gap="10,5" scroll="vertical"/>
+    </component>)")
+                      .GetChild<List>("grid");
+    grid.SetNumItems(10);
+    const auto place = [&](int index) { return grid.GetChildAt(index)->position(); };
+    EXPECT_EQ(place(2), Vec2(120, 0));
+    EXPECT_EQ(place(3), Vec2(0, 45)) << "a fourth cell does not fit in 170";
+    EXPECT_EQ(place(9), Vec2(0, 135));
+
+    grid.SetColumnCount(2);
+    EXPECT_EQ(place(3), Vec2(60, 45));
+    EXPECT_FALSE(grid.IsItemInView(9));
+    grid.ScrollToView(9);
+    EXPECT_TRUE(grid.IsItemInView(9));
+    grid.ResizeToFit();
+    EXPECT_EQ(grid.size(), Vec2(110, 220));
+}
+
 TEST_F(Packages, ChildrenFollowASizeGivenByTheUser) {
     Write("Plate", R"(<component size="100,100">
       <rect name="face" inset="10"/>
