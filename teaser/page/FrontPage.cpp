@@ -1,7 +1,9 @@
 #include "teaser/page/FrontPage.h"
 
 #include "engine/widgets/WidgetCanvas.h"
+#include "framework/messaging/Message.h"
 #include "framework/text/LangueModel.h"
+#include "framework/windows/WindowManager.h"
 #include "platform/widgets/BackKeyTrap.h"
 #include "platform/widgets/PlatformBtn.h"
 #include "platform/widgets/PlatformText.h"
@@ -46,9 +48,27 @@ SceneObject& AddEntry(SceneObject& page, const Entry& entry) {
     return card;
 }
 
+// The start picture covers everything while the lobby loads behind it; the page is the first thing after it.
+class AfterStartPicture : public Behaviour {
+protected:
+    void OnCreate() override {
+        if (!WindowManager::IsOpened(WindowId::PRELOAD))
+            return;
+        object().SetActive(false);
+        Message::AddListener(MsgType::PRELOAD_FINISH, {this, &AfterStartPicture::OnPreloadFinish});
+    }
+
+private:
+    void OnPreloadFinish() {
+        Message::RemoveListener(MsgType::PRELOAD_FINISH, {this, &AfterStartPicture::OnPreloadFinish});
+        object().SetActive(true);
+    }
+};
+
 void AddPage() {
     SceneObject& root = WidgetCanvas::Create("FrontPage", LayerOrder::FRONT_PAGE).object();
     root.Add<MainPage>();
+    root.Add<AfterStartPicture>();
     root.Add<BackKeyTrap>(LayerOrder::FRONT_PAGE, nullptr);
 
     SceneObject& page = AddGround(root, "Page");
