@@ -34,7 +34,9 @@ bool IsCollectionInFront() {
 
 // The game that a touch would now go to; empty for none.
 std::string GameInFront() {
-    if (!IsCollectionInFront())
+    // A board drawn by a camera under the windows, as the folding blocks are, takes no touch at the centre itself.
+    const bool boardUnderWindows = !Layer::At(Screen::SIZE / 2.0f) && !ShowingWindows().empty();
+    if (!IsCollectionInFront() && !boardUnderWindows)
         return Scenes::IsLoaded(teaser::TeaserScenes::GAME_PLAY) ? "TEASER" : "";
     const bool playing = dynamic_cast<PlayWindow*>(WindowManager::GetWindow(ShowingWindows().back()));
     return playing ? std::string(EnumName(GameSltInfo::name)) : "";
