@@ -52,7 +52,8 @@ TEST_F(MazeDashFlow, AHintReturnsToTheAnswerAndKeepsTheBoardToItself) {
     Swipe(LEFT); // Into its own trail, and so off the answer.
     player.Wait(0.2f);
     Swipe(DOWN);
-    Play("wait 0.3; tap MAZE_DASH/comAdTips; expect not enabled MAZE_DASH/comAdTips; wait 0.1");
+    Play("wait 0.3; tap MAZE_DASH/comAdTips; expect not enabled MAZE_DASH/comAdTips");
+    player.WaitUntil([] { return MazeDashModel::inst().tipStepCount == 1; }, "the hint's first swipe");
     Swipe(UP); // In the pause between the hint's two swipes.
     Play("wait 0.5; expect enabled MAZE_DASH/comAdTips");
     EXPECT_THAT(Body(), ElementsAre(0, 1, 2, 5, 8, 7, 6));
