@@ -2,6 +2,7 @@
 #include "games/mazedash/model/MazeDashDiagram.h"
 #include "games/mazedash/model/MazeDashFiles.h"
 #include "games/mazedash/model/MazeDashModel.h"
+#include "games/mazedash/model/MazeMoreModel.h"
 #include "games/mazedash/view/UIMazeDashItemRender.h"
 #include "tests/flows/AppTest.h"
 
@@ -51,7 +52,8 @@ TEST_F(MazeDashFlow, AHintReturnsToTheAnswerAndKeepsTheBoardToItself) {
     Swipe(LEFT); // Into its own trail, and so off the answer.
     player.Wait(0.2f);
     Swipe(DOWN);
-    Play("wait 0.3; tap MAZE_DASH/comAdTips; expect not enabled MAZE_DASH/comAdTips; wait 0.1");
+    Play("wait 0.3; tap MAZE_DASH/comAdTips; expect not enabled MAZE_DASH/comAdTips");
+    player.WaitUntil([] { return MazeDashModel::inst().tipStepCount == 1; }, "the hint's first swipe");
     Swipe(UP); // In the pause between the hint's two swipes.
     Play("wait 0.5; expect enabled MAZE_DASH/comAdTips");
     EXPECT_THAT(Body(), ElementsAre(0, 1, 2, 5, 8, 7, 6));
@@ -104,6 +106,22 @@ TEST_F(MazeDashFlow, TheEditorBuildsSolvesAndSavesAMaze) {
     const auto saved = MazeDashFiles::ReadLevelData(1, 1, MazeDashConfigData::BuiltIn());
     ASSERT_TRUE(saved);
     EXPECT_EQ(*saved, StageFromDiagram({"1.v", "..."}, "RL"));
+}
+
+using MazeMoreFlow = AppTest;
+
+TEST_F(MazeMoreFlow, TheSecondMazeKeepsItsStageAndOpensNothing) {
+    JoinStage({GameName::MAZE_MORE, GameMode::EASY, 2},
+              R"({"width": 3, "height": 2, "endIndex": [5], "IceFloorData": [{"x": 1, "y": 1, "type": 2}]})");
+    // The catalogue has no stages of it either, which the jump to it reports.
+    Play(
+        R"(expect error "@LobbyModel"; expect log "@WindowManager unregister MAZE_MORE"; expect not event game_start)");
+    const MazeMoreLevelData& stage = MazeMoreModel::inst().levelData;
+    EXPECT_EQ(stage.width, 3);
+    EXPECT_EQ(stage.height, 2);
+    EXPECT_THAT(stage.endIndex, ElementsAre(5));
+    ASSERT_EQ(stage.IceFloorData.size(), 1u);
+    EXPECT_EQ(stage.IceFloorData[0].type, 2);
 }
 
 } // namespace

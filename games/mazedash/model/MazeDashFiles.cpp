@@ -26,7 +26,10 @@ Result<MazeDashConfigData> MazeDashFiles::LoadConfigData() {
     const Asset<TextAsset> asset = AssetManager::Load<TextAsset>(CONFIG_RESOURCE);
     if (!asset)
         return Fail("{} is missing", CONFIG_RESOURCE);
-    return MazeDashConfigData::FromJson(asset->text);
+    Result<MazeDashConfigData> config = MazeDashConfigData::FromJson(asset->text);
+    if (!config)
+        return Fail("{}: {}", CONFIG_RESOURCE, config.error());
+    return config;
 }
 
 Result<MazeDashConfigData> MazeDashFiles::ReadConfigData() {

@@ -1,6 +1,7 @@
 #include "games/mazedash/view/MazeDashAssetModel.h"
 
 #include "engine/effects/ParticleSystem.h"
+#include "engine/graphics/Picture.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/loading/AssetManager.h"
 
@@ -11,16 +12,17 @@ std::string PathOf(std::string_view effect) {
     return fmt::format("{}{}", MazeDashDefine::EFFECT_FOLDER, effect);
 }
 
-// Rings that close on the cell, and sparks that leave it along +y.
+// Rings that close on the cell, and sparks that leave it along +y. The ring is a picture, which is rasterised once;
+// a stroked ring would be drawn afresh in every frame.
 void BuildTransferTrail(SceneObject& effect) {
     effect.Add<ParticleSystem>(ParticleSettings{.loop = true,
                                                 .prewarm = true,
                                                 .rateOverTime = 2,
                                                 .lifetime = 1.5f,
                                                 .speed = 0,
-                                                .shape = ParticleShape::Ring,
+                                                .picture = Picture::Named("Textures/MazeDash/TrailRing"),
                                                 .colors = {"violet"},
-                                                .size = 104,
+                                                .size = 114,
                                                 .endSize = 0.2f,
                                                 .fadeFrom = 0.8f});
     effect.CreateChild("sparks").Add<ParticleSystem>(ParticleSettings{.loop = true,

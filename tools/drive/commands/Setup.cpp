@@ -1,13 +1,17 @@
 // Commands that prepare a save, start the app or jump into it.
 #include "engine/core/Format.h"
+#include "engine/core/Json.h"
 #include "engine/core/Random.h"
 #include "engine/system/Device.h"
 #include "engine/system/Files.h"
 #include "engine/system/Prefs.h"
 #include "engine/system/Resources.h"
+#include "framework/editing/EditorFiles.h"
 #include "framework/messaging/Message.h"
 #include "framework/text/LangueModel.h"
 #include "framework/windows/WindowManager.h"
+#include "lobby/flow/GameLevelDataTool.h"
+#include "lobby/model/GameSltInfo.h"
 #include "platform/channel/ClientIdeSystem.h"
 #include "progression/model/CharModel.h"
 #include "tools/drive/script/Script.h"
@@ -51,6 +55,17 @@ void EditResource(Player& player, const Arguments& words) {
     player.HideResource(words[0], ReplaceAll(*text, words[1], words[2]));
 }
 
+// What packing an editor's file does: its text becomes the stage's member. The pack holds that stage alone.
+void PackEditorFile(Player& player, const Arguments& words) {
+    const GameName game = words.Enum<GameName>(0);
+    const GameMode mode = words.Enum<GameMode>(1);
+    const Result<std::string> text = EditorFiles::Read(words[3]);
+    if (!text)
+        throw DriveError("{}", text.error());
+    const Json pack = Json::Object{{StageKey(LevelOf(mode), words.Int(2)), *text}};
+    player.HideResource(GameLevelDataTool::PackName(game, mode) + ".json", pack.Dump());
+}
+
 void SetGold(Player&, const Arguments& words) {
     CharModel& player = CharModel::inst();
     player.UseGold(player.gold());
@@ -72,6 +87,7 @@ const bool registered = RegisterCommands({
     {"pref-text", [](auto&, auto& w) { Prefs::SetString(w[0], w[1]); }, BEFORE_LAUNCH},
     {"resource", [](auto& p, auto& w) { p.HideResource(w[0], w[1]); }, BEFORE_LAUNCH},
     {"resource-edit", EditResource, BEFORE_LAUNCH},
+    {"resource-stage", PackEditorFile, BEFORE_LAUNCH},
     {"seed", [](auto&, auto& w) { Random::inst() = Random(w.Int(0)); }, BEFORE_LAUNCH},
     {"language", [](auto&, auto& w) { Prefs::SetString(LangueModel::PREFS_KEY_LANGUE, w[0]); }, BEFORE_LAUNCH},
     {"system-language", [](auto&, auto& w) { Device::FixLanguage(LanguageOfLocale(w[0])); }, BEFORE_LAUNCH},
