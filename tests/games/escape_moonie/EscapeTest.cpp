@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <random>
+#include <set>
+
 #include "engine/core/Format.h"
 #include "engine/loop/BackgroundWork.h"
 #include "games/escape_moonie/model/escape/EscapeModel.h"
@@ -90,6 +93,114 @@ TEST(EscapeSolver, SolvesABoardThatTakesMoreThanOneWord) {
     map.cellData.push_back({2, MoveDirection::Horizontal, {82, 83}});
     ASSERT_GT(StateSpace(map).words(), 1u);
     EXPECT_THAT(*Solve(map), ElementsAre(SolveStep{2, 1, Right}, SolveStep{1, 1, Down}));
+}
+
+// The plainest search there is: whole boards, every single-cell move, no pruning. Gives the fewest cells to freedom.
+std::optional<int> CountCellsByBrute(const EscapeMap& map) {
+    const int red = map.RedBlock().idx;
+    std::set<std::string> seen{EscapeTool::GetMapKey(map.StartMapInfo())};
+    std::vector<MapInfo> layer{map.StartMapInfo()};
+    for (int depth = 1; depth < EscapeSolver::MAX_TRY_CNT && !layer.empty(); ++depth) {
+        std::vector<MapInfo> next;
+        for (const MapInfo& board : layer) {
+            for (const EscapeCell& block : map.cellData) {
+                std::vector<int> cells;
+                for (int cell = 0; cell < static_cast<int>(board.size()); ++cell) {
+                    if (board[cell] == block.idx)
+                        cells.push_back(cell);
+                }
+                const int stride = map.Stride(block.direction);
+                const std::vector<int> line = map.Line(cells.front(), block.direction);
+                for (const auto& [target, vacated] : {std::pair(cells.front() - stride, cells.back()),
+                                                      std::pair(cells.back() + stride, cells.front())}) {
+                    if (std::ranges::find(line, target) == line.end() || board[target] != FREE_CELL)
+                        continue;
+                    MapInfo moved = board;
+                    moved[target] = block.idx;
+                    moved[vacated] = FREE_CELL;
+                    if (EscapeTool::CanEscape(moved, red, map))
+                        return depth;
+                    if (seen.insert(EscapeTool::GetMapKey(moved)).second)
+                        next.push_back(std::move(moved));
+                }
+            }
+        }
+        layer = std::move(next);
+    }
+    return std::nullopt;
+}
+
+// Boards of any size and crowd, not only those the generator likes.
+EscapeMap RandomBoard(std::mt19937& random) {
+    const int width = std::uniform_int_distribution(4, 6)(random);
+    const int height = std::uniform_int_distribution(4, 6)(random);
+    EscapeMap map{width, height, 0};
+    MapInfo board(width * height, FREE_CELL);
+    const auto tryPlace = [&](MoveDirection axis, int length, bool red) {
+        const int stride = map.Stride(axis);
+        const int cell = std::uniform_int_distribution(0, width * height - 1)(random);
+        const std::vector<int> line = map.Line(cell, axis);
+        const int at = static_cast<int>(std::ranges::find(line, cell) - line.begin());
+        if (at + length > static_cast<int>(line.size()))
+            return false;
+        std::vector<int> cells;
+        for (int piece = 0; piece < length; ++piece)
+            cells.push_back(cell + piece * stride);
+        if (std::ranges::any_of(cells, [&](int each) { return board[each] != FREE_CELL; }))
+            return false;
+        const int id = static_cast<int>(map.cellData.size());
+        for (const int each : cells)
+            board[each] = id;
+        map.cellData.push_back({id, axis, cells, red});
+        if (red)
+            map.mapOut = random() % 2 ? line.front() : line.back();
+        return true;
+    };
+    const auto randomAxis = [&] { return random() % 2 ? MoveDirection::Horizontal : MoveDirection::Vertical; };
+    // The red block anywhere in the order, since the search takes blocks in that order.
+    const int blocks = std::uniform_int_distribution(3, width * height / 3)(random);
+    const int redAt = std::uniform_int_distribution(0, blocks - 1)(random);
+    for (int attempt = 0; attempt < 400 && static_cast<int>(map.cellData.size()) < blocks; ++attempt) {
+        const bool red = static_cast<int>(map.cellData.size()) == redAt;
+        tryPlace(randomAxis(), red ? 2 : 2 + random() % 2, red);
+    }
+    return std::ranges::any_of(map.cellData, &EscapeCell::escape) ? map : RandomBoard(random);
+}
+
+TEST(EscapeSolver, NeedsNoMoreCellsThanAnExhaustiveSearchAndItsStepsReallyFreeTheWay) {
+    std::mt19937 random(11);
+    int solved = 0;
+    int hopeless = 0;
+    for (int board = 0; board < 2000 && solved < 120; ++board) {
+        const EscapeMap map = RandomBoard(random);
+        if (EscapeTool::CanEscape(map.StartMapInfo(), map.RedBlock().idx, map))
+            continue;
+        const std::optional<int> fewest = CountCellsByBrute(map);
+        const std::optional<std::vector<SolveStep>> steps = Solve(map);
+        ASSERT_EQ(steps.has_value(), fewest.has_value()) << map.ToJson();
+        if (!steps) {
+            ++hopeless;
+            continue;
+        }
+        ++solved;
+        EscapeModel model;
+        model.InitEscapeData(map, 1, 1);
+        int cells = 0;
+        for (const SolveStep& step : *steps) {
+            ASSERT_FALSE(model.CanEscape()) << "a step too many in " << map.ToJson();
+            const std::vector<int> run = model.GetRectIndxs(step.escaperIndex);
+            for (const int cell : model.ShiftedCells(step.escaperIndex, step.SignedCells()))
+                ASSERT_NE(std::ranges::find(run, cell), run.end()) << "a block jumps in " << map.ToJson();
+            model.MoveEscaper(step.escaperIndex, step.SignedCells());
+            model.RefrehMapInfo();
+            cells += step.moveStepCnt;
+        }
+        EXPECT_TRUE(model.CanEscape()) << map.ToJson();
+        EXPECT_EQ(cells, *fewest) << map.ToJson();
+    }
+    // Both kinds must be well represented for this to mean anything.
+    EXPECT_EQ(solved, 120);
+    EXPECT_GT(hopeless, 20);
 }
 
 TEST(EscapeSolver, SharesALayerAmongAtMostFourWorkers) {
