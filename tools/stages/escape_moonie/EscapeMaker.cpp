@@ -25,6 +25,7 @@ constexpr int PLACING_TRIES = 60;
 constexpr int CLIMBING_PATIENCE = 250;
 constexpr float LONG_BLOCK_CHANCE = 0.3f;
 constexpr float LONG_RED_CHANCE = 0.08f;
+constexpr size_t MAX_BLOCK_CELLS = 3;
 
 EscapeCell MakeBlock(IVec2 first, MoveDirection axis, int length) {
     EscapeCell block{.direction = axis};
@@ -165,6 +166,10 @@ public:
             return map.failure();
         if (map->width != BOARD.width || map->height != BOARD.height)
             return Fail("the board is not {} by {}", BOARD.width, BOARD.height);
+        for (const EscapeCell& block : map->cellData) {
+            if (block.data.size() > MAX_BLOCK_CELLS)
+                return Fail("block {} is longer than {} cells", block.idx, MAX_BLOCK_CELLS);
+        }
         const std::optional<EscapeSurvey> survey = EscapeSurvey::Of(*map, {MAX_STATES});
         if (!survey || survey->farthest() > MAX_DISTANCE)
             return Fail("a hint would be slow, or find no way");

@@ -76,6 +76,8 @@ public:
             return level.failure();
         if (const Result<> replayed = Replay(*level); !replayed)
             return replayed.failure();
+        if (!HasNoTraps(level->levelData, level->pathInfo.front()))
+            return Fail("the figure can come to rest where it cannot get back");
         const std::vector<MoveDirection> slides = SlidesOf(level->pathInfo);
         if (id.mode == 1 && id.stage <= GUIDED_STAGES && !std::ranges::equal(slides, GUIDED_SLIDES))
             return Fail("the guide leads right, up, left and down, but the path does not");
