@@ -16,6 +16,29 @@ constexpr double SLOT_MARGIN = 4;
 constexpr int SLOTS_PER_ROW = 5; // More pieces take two rows; so do the animals, which always have this many in each.
 
 constexpr double TOLERANCE = 0.01;
+// No part of a piece is narrower than this, for a finger to take it and an eye to tell it from a line.
+constexpr double NARROWEST_PART = 0.5;
+
+double DistanceToEdge(Point point, Point from, Point to) {
+    const Point edge = to - from;
+    const double along = std::clamp(glm::dot(point - from, edge) / glm::dot(edge, edge), 0.0, 1.0);
+    return glm::distance(point, from + along * edge);
+}
+
+// The least distance between a corner and an edge that does not end there: the width of the narrowest neck or spike.
+double NarrowestPart(const Polygon& piece) {
+    const std::vector<Point>& corners = piece.vertices;
+    const size_t count = corners.size();
+    double narrowest = std::numeric_limits<double>::max();
+    for (size_t corner = 0; corner < count; ++corner) {
+        for (size_t edge = 0; edge < count; ++edge) {
+            if (edge != corner && (edge + 1) % count != corner)
+                narrowest =
+                    std::min(narrowest, DistanceToEdge(corners[corner], corners[edge], corners[(edge + 1) % count]));
+        }
+    }
+    return narrowest;
+}
 
 // Where the pieces lie in the solution, to a hundredth of a unit and whatever their order.
 std::string Describe(const TangramLevelData& level, Symmetry symmetry) {
@@ -114,6 +137,8 @@ Result<> PolygonMaker::CheckPiece(const TangramLevelData& level, int index) cons
     const Point largest = LargestPiece({level.columnCount, level.lineCount}, level.pieceCount());
     if (box.max.x > largest.x || box.max.y > largest.y)
         return Fail("piece {} does not fit its slot", index);
+    if (NarrowestPart(level.lstPolygon[index]) < NARROWEST_PART - TOLERANCE)
+        return Fail("piece {} is a sliver", index);
     return {};
 }
 
