@@ -2,6 +2,7 @@
 #include "progression/model/roulette/RouletteModel.h"
 #include "tests/flows/AppTest.h"
 #include "tests/games/escape_moonie/EscapeBoards.h"
+#include "ui/common/bars/UIAdGameTipsCom.h"
 
 namespace mirvel::escape {
 namespace {
@@ -61,6 +62,8 @@ TEST_F(EscapeFlow, AHintIsChargedOnSuccessAndLeadsOneBlock) {
     JoinUsualBoard();
     Play("gold 100; tap ESCAPE/comAdTips; expect shown ESCAPE/frmSolving; expect not touchable ESCAPE/block1");
     EXPECT_EQ(CharModel::inst().FreeTipCnt(), 0);
+    // A gift hint that comes meanwhile is turned away, and the hint that was asked for is still charged.
+    player.Get<UI::Common::UIAdGameTipsCom>("ESCAPE/comAdTips").calleeDelayInvoke([] {});
     Play("await not shown ESCAPE/frmSolving");
     EXPECT_EQ(CharModel::inst().FreeTipCnt(), 1);
     Play("expect alpha ESCAPE/ghost/comEscaper 0.4; expect y ESCAPE/ghost 300");
