@@ -16,6 +16,8 @@ constexpr int MAX_SHAPE_CELLS = 7;
 constexpr int MAX_SHAPE_LENGTH = 5;
 constexpr Grid MAX_BOARD{10, 9};
 constexpr double DIFFICULTY_PER_CELL = 0.25;
+// Its guide's hand shows the way for one shape after another.
+constexpr StageId GUIDE_STAGE{1, 1};
 
 // In a map of the shape that covers each cell.
 constexpr int BLOCKED = -1;
@@ -102,6 +104,16 @@ Result<std::string> DraftLevel(Grid grid, int shapes, int gaps, Random& random) 
     return level.ToJson();
 }
 
+// Only 0 and 1, and the box no larger than the cells that it holds.
+bool IsTight(const BlockShapeData& shape) {
+    if (!std::ranges::all_of(shape.lstGrid, [](int cell) { return cell == 0 || cell == 1; }))
+        return false;
+    CellBounds bounds;
+    for (const IVec2 cell : shape.Cells())
+        bounds.Add(cell);
+    return bounds.size() == IVec2(shape.width, shape.height);
+}
+
 double Effort(const BlockLevelData& level) {
     BlockModel empty;
     empty.levelData = level;
@@ -151,10 +163,12 @@ public:
     }
 
     // Parsing replays the solution through the rules.
-    Result<StageFacts> Inspect(StageId, const std::string& text) const override {
+    Result<StageFacts> Inspect(StageId id, const std::string& text) const override {
         const Result<BlockLevelData> level = BlockLevelData::Parse(text);
         if (!level)
             return level.failure();
+        if (id == GUIDE_STAGE && (level->shapeCount() < 2 || level->shapeCount() > 3))
+            return Fail("the guided stage has {} shapes, not two or three", level->shapeCount());
         const Grid grid{level->mapWidth, level->mapHeight};
         if (level->levelType != BlockLevelType::Rect || grid.width > MAX_BOARD.width || grid.height > MAX_BOARD.height)
             return Fail("the window cannot show this board");
@@ -164,6 +178,8 @@ public:
         for (int index = 0; const BlockShapeData& shape : level->lstShape) {
             if (std::max(shape.width, shape.height) > MAX_SHAPE_LENGTH)
                 return Fail("shape {} does not fit its slot", index);
+            if (!IsTight(shape))
+                return Fail("shape {} is not drawn in ones and noughts that touch every side of its box", index);
             for (const IVec2 cell : shape.Cells())
                 shapeAt[shape.tipPos + grid.Cell(cell)] = index;
             facts.kinds.insert(fmt::format("{} cells", shape.Cells().size()));
