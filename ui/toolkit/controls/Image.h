@@ -14,6 +14,7 @@ public:
 
     // Shows another element as it looks now in place of a picture, for use as a mask. Null ends that.
     void Mirror(Element* source) { _mirrored = source; }
+    const Element* mirrored() const { return _mirrored.get(); }
 
     // The share that is drawn, from the left or (radial) clockwise from the top.
     float fillAmount = 1;
