@@ -1,6 +1,7 @@
 #include "games/tangram_block/model/block/BlockModel.h"
 #include "progression/model/roulette/RouletteModel.h"
 #include "tests/flows/AppTest.h"
+#include "ui/toolkit/controls/Image.h"
 
 namespace mirvel::block {
 namespace {
@@ -79,7 +80,11 @@ TEST_F(BlockFlow, TheShippedLessonIsWonByLettingGoWhereTheHandStops) {
         player.Drag({player.Locate(fmt::format("BLOCK_RECT/shape{}", shape)), player.Locate("BLOCK_RECT/shadow")});
         player.Wait(0.15f);
     }
-    Play("expect event game_end 1");
+    Play("expect event game_end 1; wait 0.1; expect playing BLOCK_RECT/frmFinish tliuguang");
+    // The light sweeps over the shapes alone, not the board beneath them.
+    const auto& mask = player.Get<Image>("BLOCK_RECT/frmFinish/imgMask");
+    EXPECT_EQ(player.Get<Component>("BLOCK_RECT/frmFinish").mask(), &mask);
+    EXPECT_EQ(mask.mirrored(), &player.Get("BLOCK_RECT/frmShapesLayer"));
 }
 
 } // namespace
