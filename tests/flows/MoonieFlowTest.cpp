@@ -2,6 +2,7 @@
 #include "progression/model/CharModel.h"
 #include "progression/model/roulette/RouletteModel.h"
 #include "tests/flows/AppTest.h"
+#include "ui/toolkit/controls/Image.h"
 
 namespace mirvel::moonie {
 namespace {
@@ -43,7 +44,9 @@ TEST_F(MoonieFlow, OneDragChainsTheGuidedSlidesAndTheSweepKeepsToTheFloor) {
 
     Play("back; tap MOONIE/btnReset; wait 0.5; win; expect not shown MOONIE/finger");
     Play("expect playing MOONIE/frmFinish tliuguang");
-    EXPECT_EQ(player.Get<Component>("MOONIE/frmFinish").mask(), &player.Get("MOONIE/frmFinish/imgMask"));
+    const auto& mask = player.Get<Image>("MOONIE/frmFinish/imgMask");
+    EXPECT_EQ(player.Get<Component>("MOONIE/frmFinish").mask(), &mask);
+    EXPECT_EQ(mask.mirrored(), &player.Get("MOONIE/frmPlayArea"));
     Play("expect count MOONIE/frmPlayArea 16");
 }
 
