@@ -7,6 +7,7 @@
 #include "lobby/model/GameSltInfo.h"
 #include "lobby/model/LobbyModel.h"
 #include "progression/model/CharModel.h"
+#include "progression/model/brain/BrainModel.h"
 #include "tools/drive/script/Script.h"
 #include "ui/toolkit/Controls.h"
 #include "ui/toolkit/root/UIRoot.h"
@@ -76,6 +77,8 @@ const bool registered = RegisterFacts({
     {"gold", 0, [](auto&, auto&) { return to_string(CharModel::inst().gold()); }},
     {"level", 0, [](auto&, auto&) { return to_string(CharModel::inst().level()); }},
     {"exp", 0, [](auto&, auto&) { return to_string(CharModel::inst().exp()); }},
+    {"brain", 1,
+     [](auto&, const Arguments& w) { return to_string(BrainModel::inst().GetBrainValue(w.Enum<BrainType>(0))); }},
     {"passed", 1,
      [](auto&, const Arguments& w) { return to_string(LobbyModel::inst().FetchPassCount(w.Enum<GameName>(0))); }},
     {"stage", 0, [](auto&, auto&) { return fmt::format("{}:{}", GameSltInfo::name, GameSltInfo::key()); }},
