@@ -88,6 +88,23 @@ TEST_F(GameBars, AWinByHintIsNoWinWithoutHints) {
     EXPECT_EQ(Progress("daily_no_tip"), 0);
 }
 
+TEST_F(GameBars, ABoardThatTheFirstHintFinishesIsWonWithAHint) {
+    // The first stage of the pipes with two of its three straight pipes already turned.
+    const drive::StageRef stage{GameName::PLUMBER, GameMode::EASY, 1};
+    std::string text = stage.Text();
+    for (const int cell : {11, 12}) {
+        const std::string pipe =
+            fmt::format(R"(index\\\":{},\\\"pipetype\\\":1,\\\"pipecolor\\\":0,\\\"defaultRotation\\\":)", cell);
+        const size_t at = text.find(pipe);
+        ASSERT_NE(at, std::string::npos) << cell;
+        text.replace(at + pipe.size(), 1, "90");
+    }
+    JoinStage(stage, text);
+    Play("tap PLUMBER_MAIN/comAdTips; await top FINISH; expect pref freeTipsUsedCnt 1");
+    EXPECT_EQ(Progress("daily_pass"), 1);
+    EXPECT_EQ(Progress("daily_no_tip"), 0);
+}
+
 TEST_F(GameBars, AResetRequestsTwoAdsBeforeTheGameHearsOfIt) {
     Play("join PLUMBER HARD 5");
     player.witness.logs.Take("Cell: ADShowNative");
