@@ -1,8 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
+#include <string_view>
+
+#include <fmt/format.h>
 
 #include "ui/toolkit/Controls.h"
+#include "ui/toolkit/package/PackageItem.h"
 
 namespace mirvel {
 
@@ -30,6 +35,17 @@ protected:
 private:
     std::unique_ptr<Owner> _gameThemeControllerProxy;
 };
+
+// A part that a generated class looks up. A design that lacks it, or holds another kind under its name, is refused as
+// it is built: the package makes no component of it, and the log says which part is missing where.
+template <class Part>
+Part* RequirePart(Part* part, const Component& owner, std::string_view name) {
+    if (part)
+        return part;
+    const PackageItem* item = owner.packageItem();
+    throw std::runtime_error(
+        fmt::format("@UIPackage {} lacks its part {}", item ? item->file.string() : "a design", name));
+}
 
 // The bases of all generated component classes.
 using GComponentExtend = ThemedControl<Component>;

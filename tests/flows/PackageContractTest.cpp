@@ -1,4 +1,7 @@
+#include "engine/system/Files.h"
+#include "engine/system/Resources.h"
 #include "framework/loading/UITool.h"
+#include "framework/windows/WindowManager.h"
 #include "tests/flows/AppTest.h"
 #include "ui/common/bars/UIBottomAreaFrame.h"
 #include "ui/toolkit/Controls.h"
@@ -171,6 +174,28 @@ TEST_F(PackageContract, ATileRestsInPlaceWithoutItsEntrance) {
     EXPECT_EQ(holder.x(), 0);
     EXPECT_TRUE(holder.IsShownOnStage());
     EXPECT_EQ(holder.alpha(), 1);
+}
+
+TEST_F(PackageContract, ADesignThatLacksAPartIsRefusedAndTheLobbyGoesOn) {
+    // An installed package whose notice of a newly open game has lost its text.
+    const TempFolder damaged;
+    const std::filesystem::path lobby = damaged.path() / "UI/Lobby";
+    std::filesystem::create_directories(lobby);
+    std::filesystem::copy("resources/UI/Lobby", lobby, std::filesystem::copy_options::recursive);
+    const std::filesystem::path frame = lobby / "dialogs/GameOpenFrame.xml";
+    std::string design = *ReadFile(frame);
+    ASSERT_NE(design.find(R"(name="txtGame")"), std::string::npos);
+    design.replace(design.find(R"(name="txtGame")"), 14, R"(name="txtLost")");
+    ASSERT_TRUE(WriteFile(frame, design));
+    Resources::AddOverlay(damaged.path());
+    UIPackage::Remove("Lobby");
+    ASSERT_TRUE(UITool::LoadUIPackage("Lobby"));
+
+    EXPECT_EQ(UIPackage::Create("ui://Lobby/GameOpenFrame"), nullptr);
+    WindowManager::Open(WindowId::GAME_OPEN, GameName::TANGRAM);
+    Play(R"(wait 0.5; expect windows LOBBY; expect error "GameOpenFrame.xml lacks its part txtGame" 2)");
+    Play(R"(expect error "can't make the frame of GAME_OPEN" 1)");
+    Play("tap LOBBY/btnPurchase; await windows LOBBY,PURCHASE");
 }
 
 TEST_F(PackageContract, TheTwelveBottomBarsAreOneDesign) {

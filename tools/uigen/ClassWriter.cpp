@@ -76,9 +76,10 @@ std::string Use(const Design& design, std::set<std::string>& includes) {
 }
 
 std::string LookupOf(const Field& field, const std::string& type) {
-    if (field.tag == "controller" || field.tag == "transition")
-        return fmt::format("Get{}(\"{}\")", TAG_TYPES.at(field.tag), field.name);
-    return fmt::format("GetChild<{}>(\"{}\")", type, field.name);
+    const std::string lookup = field.tag == "controller" || field.tag == "transition"
+                                   ? fmt::format("Get{}(\"{}\")", TAG_TYPES.at(field.tag), field.name)
+                                   : fmt::format("GetChild<{}>(\"{}\")", type, field.name);
+    return fmt::format("RequirePart({}, *this, \"{}\")", lookup, field.name);
 }
 
 } // namespace

@@ -139,9 +139,9 @@ Owned<Element> UIPackage::CreateObject(std::string_view url) {
     Owned<Component> component = MakerOf(item)();
     component->_item = item;
     ++nesting;
-    Guarded([&] { component->ConstructFromResource(); });
+    const bool built = Guarded([&] { component->ConstructFromResource(); });
     --nesting;
-    return component;
+    return built ? std::move(component) : nullptr; // A component that failed to build is let go, and so disposed.
 }
 
 Picture::Ref UIPackage::GetPicture(std::string_view url) {
