@@ -150,8 +150,16 @@ TEST_F(PackageContract, TransitionsThatTheFlowWaitsForEndInTime) {
     EXPECT_TRUE(level.GetChild("txtRewardCoin")->IsShownOnStage());
 }
 
-TEST_F(PackageContract, TheGuideHandTakesNoTouches) {
-    EXPECT_FALSE(Build("Common/CommonGuideFrame").touchable());
+TEST_F(PackageContract, TheGuideHandTakesNoTouchesAndPointsWithItsFingertip) {
+    const Component& hand = Build("Common/CommonGuideFrame");
+    EXPECT_FALSE(hand.touchable());
+    // Code places the hand by its origin, so that the fingertip, where the ripple of a press spreads, is on the target.
+    for (const char* part : {"hand1", "hand2"}) {
+        const Element& image = *hand.GetChild(part);
+        const Vec2 turnsAbout = image.box().origin() + image.pivot() * image.size();
+        EXPECT_NEAR(turnsAbout.x, 20, 2) << part;
+        EXPECT_NEAR(turnsAbout.y, 25, 2) << part;
+    }
 }
 
 TEST_F(PackageContract, UnlockDialogsOfferTheVideoOnlyWhereItIsMeant) {
