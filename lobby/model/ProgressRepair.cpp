@@ -1,5 +1,8 @@
 #include "lobby/model/ProgressRepair.h"
 
+#include <algorithm>
+
+#include "engine/core/Log.h"
 #include "engine/system/Prefs.h"
 #include "framework/config/PrefsDef.h"
 #include "lobby/flow/LobbyUtils.h"
@@ -28,6 +31,20 @@ void TrimGame(const GameBrief& brief, const StageModel::Records& records) {
         StageModel::inst().DeleteRecord(brief.name, record.lv, record.stg, true);
 }
 
+// A pass count is only ever raised one stage at a time, so one outside 0 to the mode's stages is a damaged save.
+void BoundPassCounts(const GameBrief& brief) {
+    LobbyModel& lobby = LobbyModel::inst();
+    for (const LevelInfo& info : brief.arrInfos) {
+        const int passed = lobby.GetPassStageNum(brief.name, info.mode);
+        const int bounded = std::clamp(passed, 0, info.stageNum);
+        if (passed == bounded)
+            continue;
+        Log::Warning("@ProgressRepair {} {} had {} stages passed of {}; it keeps {}", brief.name, info.mode, passed,
+                     info.stageNum, bounded);
+        lobby.SavePassStageNum(brief.name, info.mode, bounded, true);
+    }
+}
+
 } // namespace
 
 void ProgressRepair::CountPassesOnce() {
@@ -53,6 +70,7 @@ void ProgressRepair::TrimRecords() {
     for (const GameBrief& brief : LobbyModel::inst().cfgGame().arrGameBrief) {
         if (const StageModel::Records* records = StageModel::inst().GetAllRecord(brief.name))
             TrimGame(brief, *records);
+        BoundPassCounts(brief);
     }
 }
 

@@ -9,7 +9,7 @@ public:
     static void CountPassesOnce();
     // An old version counted tangram passes without writing their records.
     static void RestoreTangramRecordsOnce();
-    // Forgets the stages and modes that the catalogue no longer has.
+    // Forgets the stages and modes that the catalogue no longer has, and bounds each mode's pass count by its stages.
     static void TrimRecords();
     // Level and experience are never saved: they follow from the passed stages.
     static void RecomputeLevel();

@@ -92,6 +92,19 @@ TEST_F(Progress, TrimsWhatTheCatalogueNoLongerHas) {
     EXPECT_EQ(lobby.GetPassStageNum(TANGRAM_SHAPES, ELITE), 0);
 }
 
+TEST_F(Progress, ADamagedPassCountIsBoundedByItsModeBeforeTheLevelFollowsIt) {
+    Prefs::SetInt("PassSUDOKU_EASY", 1000000001);
+    Prefs::SetInt("PassPLUMBER_NORMAL", -2147483647 - 1);
+    Pass(PLUMBER, EASY, 3);
+    ProgressRepair::TrimRecords();
+    ProgressRepair::RecomputeLevel();
+    EXPECT_EQ(lobby.GetPassStageNum(SUDOKU, EASY), 50);
+    EXPECT_EQ(lobby.GetPassStageNum(PLUMBER, NORMAL), 0);
+    EXPECT_EQ(lobby.FetchPassCount(), 53);
+    EXPECT_EQ(log.warnings.size(), 2);
+    EXPECT_GT(player.level(), 1);
+}
+
 TEST_F(Progress, RepairsAnOldSaveOnlyOnce) {
     Pass(PLUMBER, EASY, 4);
     Prefs::SetInt("PassPLUMBER_EASY", 9);
