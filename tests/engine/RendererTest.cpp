@@ -184,6 +184,29 @@ TEST_F(RendererTest, TilesLeaveNoSeamsAtAnOddScale) {
         ASSERT_EQ(At(x, 10), RED) << x;
 }
 
+// Quarter turns are drawn from rasters turned in advance; they must land as a turned picture would.
+TEST_F(RendererTest, APictureTurnedByQuarterTurnsKeepsItsShapeAndPlace) {
+    const Picture::Ref half = HalfPicture("red");
+    const auto centre = [](int turns) { return Vec2(100, 100 + 150 * turns); };
+    Show([&](Canvas& canvas) {
+        for (int turns = 0; turns < 4; ++turns) {
+            canvas.Save();
+            canvas.Transform(Affine::Translation(centre(turns)) * Affine::Rotation(90.0f * turns));
+            canvas.DrawPicture(half, {-50, -25, 100, 50});
+            canvas.Restore();
+        }
+    });
+    for (int turns = 0; turns < 4; ++turns) {
+        SCOPED_TRACE(turns);
+        const Vec2 red = centre(turns) + Rotate({-25, 0}, 90.0f * turns);
+        const Vec2 clear = centre(turns) + Rotate({25, 0}, 90.0f * turns);
+        const Vec2 outside = centre(turns) + Rotate({-25, 30}, 90.0f * turns);
+        EXPECT_EQ(At(red.x, red.y), RED);
+        EXPECT_EQ(At(clear.x, clear.y), Ground());
+        EXPECT_EQ(At(outside.x, outside.y), Ground());
+    }
+}
+
 TEST_F(RendererTest, PicturesFollowTintGreyAndPalette) {
     const Picture::Ref white = HalfPicture("white");
     const Picture::Ref themed = HalfPicture("var(--card)");

@@ -44,6 +44,15 @@ std::optional<Affine> OnPixelGrid(const Affine& transform) {
     return Affine{glm::round(transform.xAxis), glm::round(transform.yAxis), glm::round(transform.offset)};
 }
 
+// How far a transform on the pixel grid turns clockwise; 0 also when it mirrors.
+int QuarterTurnsOf(const Affine& onGrid) {
+    if (onGrid.yAxis != Vec2(-onGrid.xAxis.y, onGrid.xAxis.x))
+        return 0;
+    if (onGrid.xAxis.x != 0)
+        return onGrid.xAxis.x > 0 ? 0 : 2;
+    return onGrid.xAxis.y > 0 ? 1 : 3;
+}
+
 bool HasArea(const Rect& rect) {
     return rect.width > 0 && rect.height > 0;
 }
@@ -196,7 +205,12 @@ void DisplayList::AddArtwork(const std::shared_ptr<const Artwork>& artwork, cons
 
     auto raster = RasterCache::inst().Get(artwork, scale, finish);
     const Affine toPixels = transform * Affine::Translation(extent.origin()) * Affine::Scaling(1.0f / raster->scale);
-    const std::optional<Affine> onGrid = OnPixelGrid(toPixels);
+    std::optional<Affine> onGrid = OnPixelGrid(toPixels);
+    if (const int turns = onGrid ? QuarterTurnsOf(*onGrid) : 0; turns != 0) {
+        raster = RasterCache::inst().GetTurned(artwork, scale, finish, turns);
+        const Vec2 uprightSize = turns % 2 == 0 ? Vec2(raster->size) : Vec2(raster->size.y, raster->size.x);
+        onGrid = OnPixelGrid(*onGrid * QuarterTurned(turns, uprightSize).Inverse());
+    }
     const Affine placement = onGrid.value_or(toPixels);
     const Rect source = Rect::At({0, 0}, raster->size).Grown(onGrid ? 0 : 1); // Filtering bleeds.
     if (placement.IsInvertible()) {

@@ -69,7 +69,35 @@ std::shared_ptr<Raster> Recolour(const Raster& plain, const Finish& finish) {
     return raster;
 }
 
+std::shared_ptr<Raster> Turn(const Raster& upright, int quarterTurns) {
+    const IVec2 size = quarterTurns % 2 == 0 ? upright.size : IVec2(upright.size.y, upright.size.x);
+    auto raster = Blank(size, upright.scale);
+    raster->quarterTurns = quarterTurns;
+    const Affine turn = QuarterTurned(quarterTurns, upright.size);
+    const cairo_matrix_t matrix{turn.xAxis.x, turn.xAxis.y, turn.yAxis.x, turn.yAxis.y, turn.offset.x, turn.offset.y};
+    const CairoContext cairo(cairo_create(raster->surface.get()));
+    cairo_set_matrix(cairo.get(), &matrix);
+    cairo_set_source_surface(cairo.get(), upright.surface.get(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cairo.get()), CAIRO_FILTER_NEAREST);
+    cairo_set_operator(cairo.get(), CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cairo.get());
+    return raster;
+}
+
 } // namespace
+
+Affine QuarterTurned(int quarterTurns, Vec2 size) {
+    switch ((quarterTurns % 4 + 4) % 4) {
+        case 1:
+            return {{0, 1}, {-1, 0}, {size.y, 0}};
+        case 2:
+            return {{-1, 0}, {0, -1}, size};
+        case 3:
+            return {{0, -1}, {1, 0}, {0, size.x}};
+        default:
+            return {};
+    }
+}
 
 RasterCache& RasterCache::inst() {
     static RasterCache cache;
@@ -101,11 +129,19 @@ std::shared_ptr<const Raster> RasterCache::Get(const std::shared_ptr<const Artwo
     return borrowed->raster;
 }
 
+std::shared_ptr<const Raster> RasterCache::GetTurned(const std::shared_ptr<const Artwork>& artwork, Vec2 scale,
+                                                     const Finish& finish, int quarterTurns) {
+    Entry& entry = _entries[artwork.get()];
+    if (!entry.artwork)
+        entry.artwork = artwork;
+    return Exact(entry, scale, finish, quarterTurns);
+}
+
 // The smallest raster that is sharp enough, or null when this scale has or deserves its own.
 RasterCache::Variant* RasterCache::Borrow(Entry& entry, Vec2 scale, const Finish& finish) const {
     Variant* best = nullptr;
     for (Variant& variant : entry.variants) {
-        if (variant.finish != finish)
+        if (variant.finish != finish || variant.quarterTurns != 0)
             continue;
         if (variant.askedScale == scale)
             return nullptr;
@@ -120,9 +156,9 @@ RasterCache::Variant* RasterCache::Borrow(Entry& entry, Vec2 scale, const Finish
     return best;
 }
 
-std::shared_ptr<const Raster> RasterCache::Exact(Entry& entry, Vec2 scale, const Finish& finish) {
+std::shared_ptr<const Raster> RasterCache::Exact(Entry& entry, Vec2 scale, const Finish& finish, int quarterTurns) {
     for (Variant& variant : entry.variants) {
-        if (variant.askedScale == scale && variant.finish == finish) {
+        if (variant.askedScale == scale && variant.finish == finish && variant.quarterTurns == quarterTurns) {
             variant.usedInFrame = _frame;
             return variant.raster;
         }
@@ -130,9 +166,14 @@ std::shared_ptr<const Raster> RasterCache::Exact(Entry& entry, Vec2 scale, const
     if (entry.variants.size() >= CROWDED_VARIANTS)
         Forget(entry, _frame - 1);
     const Finish plain{.ink = finish.ink};
-    const auto raster =
-        finish == plain ? Rasterise(*entry.artwork, scale, finish.ink) : Recolour(*Exact(entry, scale, plain), finish);
-    entry.variants.push_back({raster, scale, finish, _frame});
+    std::shared_ptr<Raster> raster;
+    if (quarterTurns != 0)
+        raster = Turn(*Exact(entry, scale, finish), quarterTurns);
+    else if (finish == plain)
+        raster = Rasterise(*entry.artwork, scale, finish.ink);
+    else
+        raster = Recolour(*Exact(entry, scale, plain), finish);
+    entry.variants.push_back({raster, scale, finish, _frame, quarterTurns});
     _bytes += CostOf(*raster);
     return raster;
 }

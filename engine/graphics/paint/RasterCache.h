@@ -14,8 +14,12 @@ namespace mirvel {
 struct Raster {
     CairoSurface surface;
     IVec2 size;
-    Vec2 scale; // Pixels for each unit of the artwork.
+    Vec2 scale;           // Pixels for each unit of the artwork, along its own axes.
+    int quarterTurns = 0; // Clockwise, so that drawing it turned is a plain copy.
 };
+
+// Where each pixel of a picture of `size` goes when it is turned clockwise by `quarterTurns` within its box.
+Affine QuarterTurned(int quarterTurns, Vec2 size);
 
 // The colours of a raster. They are opaque: alpha is applied when the raster is painted.
 struct Finish {
@@ -34,6 +38,9 @@ public:
     // own as soon as it asks for the same scale in two frames running.
     void BeginFrame(bool animated);
     std::shared_ptr<const Raster> Get(const std::shared_ptr<const Artwork>& artwork, Vec2 scale, const Finish& finish);
+    // The exact raster, turned: pixman filters a turned raster pixel by pixel, but copies an upright one fast.
+    std::shared_ptr<const Raster> GetTurned(const std::shared_ptr<const Artwork>& artwork, Vec2 scale,
+                                            const Finish& finish, int quarterTurns);
     void ReleaseUnused() { ForgetAll(_frame); }
 
 private:
@@ -42,6 +49,7 @@ private:
         Vec2 askedScale;
         Finish finish;
         int64_t usedInFrame;
+        int quarterTurns = 0;
     };
 
     struct Loan {
@@ -56,7 +64,7 @@ private:
     };
 
     Variant* Borrow(Entry& entry, Vec2 scale, const Finish& finish) const;
-    std::shared_ptr<const Raster> Exact(Entry& entry, Vec2 scale, const Finish& finish);
+    std::shared_ptr<const Raster> Exact(Entry& entry, Vec2 scale, const Finish& finish, int quarterTurns = 0);
     void Forget(Entry& entry, int64_t usedBefore);
     void ForgetAll(int64_t usedBefore);
     void Trim();

@@ -36,6 +36,18 @@ bool IsSeenAs(const ISolution& solution, SolutionType type) {
     return solution.isIntuition() && solution.solutionType() == type;
 }
 
+std::optional<int> FirstDigit(const CandidateTable& table) {
+    if (table.empty() || table.begin()->second.empty())
+        return std::nullopt;
+    return table.begin()->second[0];
+}
+
+// A legend's sample shows a digit of the step, so that it looks like the marks that it explains.
+void ShowSampleDigit(Label& entry, std::optional<int> digit) {
+    if (digit)
+        entry.GetChild<Label>("sample")->SetTitle(std::to_string(*digit));
+}
+
 } // namespace
 
 SudokuTipWindow::SudokuTipWindow(SolutionPtr solution) : _solution(std::move(solution)) {
@@ -88,8 +100,19 @@ void SudokuTipWindow::ShowText() {
     _uiPanel->txtTips->SetText(_executed ? conclusion : observation);
     if (_solution->canElicitNum())
         return;
+    const SolutionChain& chain = _solution->chain();
     _uiPanel->ctrlLegend->SetSelectedPage(observation.empty() ? "long" : "short");
-    _uiPanel->ctrlLinks->SetSelectedPage(_solution->chain().dicKeyCandidate.empty() ? "without" : "with");
+    _uiPanel->ctrlLinks->SetSelectedPage(chain.dicKeyCandidate.empty() ? "without" : "with");
+
+    const std::optional<int> pattern =
+        chain.lstElicitCandidate.empty() ? FirstDigit(chain.dicElicitCandidate) : chain.lstElicitCandidate[0];
+    for (const auto& [entry, digit] : {std::pair{_uiPanel->shortPattern, pattern},
+                                       {_uiPanel->longPattern, pattern},
+                                       {_uiPanel->shortLink, FirstDigit(chain.dicKeyCandidate)},
+                                       {_uiPanel->longLink, FirstDigit(chain.dicKeyCandidate)},
+                                       {_uiPanel->shortRemove, FirstDigit(chain.dicExcludeCandidate)},
+                                       {_uiPanel->longRemove, FirstDigit(chain.dicExcludeCandidate)}})
+        ShowSampleDigit(*entry, digit);
 }
 
 void SudokuTipWindow::RenderNode(int index, SudokuBoardView::Cell& cell) const {
@@ -100,6 +123,15 @@ void SudokuTipWindow::RenderNode(int index, SudokuBoardView::Cell& cell) const {
     cell.ctrlTips->SetSelectedPage(NodePage(chain, index));
     for (const int digit : board.GetCandidates(index))
         cell.candidate(digit).ctrlTip->SetSelectedPage(CandidatePage(chain, index, digit));
+    if (!_executed || !board.GetNode(index).IsEmpty())
+        return;
+    // The conclusion still shows, struck out, the notes that the step took away.
+    for (const int digit : _solution->rawSudoku().GetCandidates(index)) {
+        if (chain.IsExcludeCandidate(index, digit) && !board.HasCandidate(index, digit)) {
+            cell.candidate(digit).SetVisible(true);
+            cell.candidate(digit).ctrlTip->SetSelectedPage("removed");
+        }
+    }
 }
 
 // Counts through the eight digits that the cell cannot take, pointing at a cell that holds each.

@@ -15,10 +15,10 @@ bool ISolution::Solve(const Sudoku& sudoku) {
 void ISolution::HandleChain() {
     _solvedSudoku = _rawSudoku;
     if (canElicitNum())
-        _solvedSudoku.FillNum(_chain.elicitIndex, _chain.elicitNum);
+        _solvedSudoku->FillNum(_chain.elicitIndex, _chain.elicitNum);
     for (const auto& [cell, digits] : _chain.dicExcludeCandidate)
         for (const int digit : digits)
-            _solvedSudoku.RemoveCandidate(cell, digit);
+            _solvedSudoku->RemoveCandidate(cell, digit);
 }
 
 } // namespace mirvel::sudoku

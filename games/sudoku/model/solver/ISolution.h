@@ -44,8 +44,9 @@ public:
     bool canElicitNum() const { return _solutionType <= SolutionType::HIDDEN_SINGLE; }
     // A naked or hidden single whose search was limited to the placed digits. The hint is worded by it.
     bool isIntuition() const { return _isIntuition; }
-    const Sudoku& rawSudoku() const { return _rawSudoku; }
-    const Sudoku& solvedSudoku() const { return _solvedSudoku; }
+    // Both boards exist once Solve has succeeded.
+    const Sudoku& rawSudoku() const { return *_rawSudoku; }
+    const Sudoku& solvedSudoku() const { return *_solvedSudoku; }
     const SolutionChain& chain() const { return _chain; }
 
     // Searches the board and, on success, fills the record. The step is right provided that the digits
@@ -62,8 +63,9 @@ private:
 
     SolutionType _solutionType;
     bool _isIntuition;
-    Sudoku _rawSudoku;
-    Sudoku _solvedSudoku;
+    // Empty until a step is found: the solver makes a record for every technique that it tries.
+    std::optional<Sudoku> _rawSudoku;
+    std::optional<Sudoku> _solvedSudoku;
     SolutionChain _chain;
 };
 

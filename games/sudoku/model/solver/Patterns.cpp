@@ -1,5 +1,7 @@
 #include "games/sudoku/model/solver/Patterns.h"
 
+#include <bitset>
+
 namespace mirvel::sudoku {
 
 bool Includes(std::span<const int> cells, int cell) {
@@ -33,10 +35,13 @@ std::vector<StrongLink> FindStrongLinks(const Sudoku& board, HouseKind kind, int
 Cells PeerList(int cell, std::span<const HouseKind> kinds) {
     Cells peers;
     peers.reserve(kinds.size() * PLACE);
+    std::bitset<CELL_COUNT> listed;
     for (const HouseKind kind : kinds)
         for (const int peer : House::Of(kind, cell).cells())
-            if (!Includes(peers, peer))
+            if (!listed.test(peer)) {
+                listed.set(peer);
                 peers.push_back(peer);
+            }
     return peers;
 }
 
