@@ -31,8 +31,11 @@ std::vector<Action> TakeDue(float deltaTime) {
             continue;
         due.push_back(timer.callBack);
         timer.curTime = std::max(timer.curTime + timer.timerDelay, 0.0f);
-        if (timer.repeatCount > 0 && --timer.repeatCount == 0)
-            timer.callBack = nullptr;
+        if (timer.repeatCount > 0) {
+            --timer.repeatCount;
+            if (timer.repeatCount == 0)
+                timer.callBack = nullptr;
+        }
     }
     std::erase_if(timers().table, [](const TimerStruct& timer) { return !timer.callBack; });
     return due;

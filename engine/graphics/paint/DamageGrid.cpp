@@ -50,8 +50,11 @@ private:
     // The values must have no padding.
     template <class T, class... Rest>
     void Add(const T& value, const Rest&... rest) {
+        // A pointer is mixed in by its address, which is what names a picture or a font here.
+        // NOLINTBEGIN(bugprone-sizeof-expression)
         std::array<uint64_t, (sizeof(T) + sizeof(uint64_t) - 1) / sizeof(uint64_t)> words{};
         std::memcpy(words.data(), &value, sizeof(T));
+        // NOLINTEND(bugprone-sizeof-expression)
         for (const uint64_t word : words)
             _value = Mix(_value, word);
         (Add(rest), ...);

@@ -167,7 +167,7 @@ void SudokuTipWindow::DrawExcludeLine() {
             const Vec2 to = _board->GetNodePos(excluded);
             auto* line = _uiPanel->AddChild(UI::Sudoku::UISudokuLine::CreateInstance(), beneathDigits);
             line->name = fmt::format("line{}to{}", reason, excluded);
-            line->SetPosition(from + Vec2(SudokuDefine::NODE_EDGE / 2));
+            line->SetPosition(from + Vec2(SudokuDefine::NODE_EDGE / 2.0f));
             line->SetHeight(glm::distance(from, to));
             line->SetRotation(Degrees(std::atan2(from.x - to.x, to.y - from.y))); // Unturned, it hangs down.
         }

@@ -22,7 +22,7 @@ std::unique_ptr<Owner> CreateProxy(Component& component) {
 void BuildSnow(SceneObject& effect) {
     constexpr float ABOVE_SCREEN = 24;
     SceneObject& cloud = effect.CreateChild("cloud");
-    cloud.localPosition.y = Screen::HEIGHT / 2 + ABOVE_SCREEN;
+    cloud.localPosition.y = Screen::HEIGHT / 2.0f + ABOVE_SCREEN;
     cloud.Add<ParticleSystem>(ParticleSettings{.loop = true,
                                                .prewarm = true,
                                                .rateOverTime = 2,

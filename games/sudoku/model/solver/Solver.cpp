@@ -64,7 +64,8 @@ bool Solver::Solve(const Sudoku& sudoku, SolveOptions options) {
 }
 
 bool Solver::TryIntuitionSolve(const Sudoku& sudoku) {
-    const Sudoku board = sudoku; // may belong to a record that is about to be dropped
+    // A copy: the board may belong to a record that the next line drops.
+    const Sudoku board = sudoku; // NOLINT(performance-unnecessary-copy-initialization)
     _lstSolution.clear();
     return AddStep(board, true);
 }
