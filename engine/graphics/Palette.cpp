@@ -15,8 +15,8 @@ PaletteTable& Table() {
         auto read = PaletteTable::Parse(Resources::LoadText("cfg/Palettes").value_or(""));
         if (read)
             return *read;
-        Log::Error("@Palette cannot read cfg/Palettes: {}", read.error());
-        return PaletteTable{.colors = {{"", {}}}};
+        Log::Error("@Palette cannot read cfg/Palettes: {}; the built-in palette stands in", read.error());
+        return PaletteTable::BuiltIn();
     }();
     return table;
 }

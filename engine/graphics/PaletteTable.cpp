@@ -5,6 +5,22 @@
 namespace mirvel {
 namespace {
 
+struct NamedColor {
+    const char* name;
+    uint32_t rgb;
+};
+
+// The names that the screens use, with the look of the first palette.
+constexpr NamedColor BUILT_IN[] = {
+    {"ground", 0xF6F3EC},       {"card", 0xFFFFFF},    {"edge", 0xE2DCCD},      {"well", 0xE9E4D8},
+    {"ink", 0x23284A},          {"softInk", 0x5F6480}, {"primary", 0x8461F0},   {"link", 0x1F62D0},
+    {"alert", 0xC9302A},        {"steel", 0xC5C9D8},   {"highlight", 0xECF3FF}, {"red", 0xF0564F},
+    {"orange", 0xFF9440},       {"yellow", 0xFFC93C},  {"green", 0x3FBF6F},     {"teal", 0x1FB8B0},
+    {"blue", 0x3D8BFD},         {"violet", 0x8461F0},  {"pink", 0xF268AE},      {"latticeWall", 0xF1EFE7},
+    {"latticeFloor", 0xD5D3CC}, {"white", 0xFFFFFF},   {"navy", 0x23284A},      {"navyCard", 0x3A4070},
+    {"shade", 0x10122A},
+};
+
 PaletteTable ReadPalettes(const Json& json) {
     PaletteTable table;
     for (const auto& [palette, entries] : json.Members()) {
@@ -22,6 +38,10 @@ PaletteTable ReadPalettes(const Json& json) {
     }
     if (table.colors.empty())
         throw JsonError("there is no palette");
+    for (const NamedColor& color : BUILT_IN) {
+        if (!table.slots.contains(color.name))
+            throw JsonError(fmt::format("the colour \"{}\" is missing", color.name));
+    }
     return table;
 }
 
@@ -29,6 +49,17 @@ PaletteTable ReadPalettes(const Json& json) {
 
 Result<PaletteTable> PaletteTable::Parse(std::string_view text) {
     return ReadJson(text, ReadPalettes);
+}
+
+PaletteTable PaletteTable::BuiltIn() {
+    PaletteTable table;
+    std::vector<Color> colors;
+    for (const NamedColor& color : BUILT_IN) {
+        table.slots.emplace(color.name, colors.size());
+        colors.push_back(Color::Rgb(color.rgb));
+    }
+    table.colors["NORMAL"] = std::move(colors);
+    return table;
 }
 
 } // namespace mirvel
