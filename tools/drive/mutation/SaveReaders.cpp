@@ -8,6 +8,7 @@
 #include "lobby/model/LobbyModel.h"
 #include "lobby/model/ProgressRepair.h"
 #include "lobby/model/StageModel.h"
+#include "platform/gate/JPrivacyPolicy.h"
 #include "progression/model/DailyDataModel.h"
 #include "progression/model/brain/BrainModel.h"
 #include "progression/model/mission/MissionInfo.h"
@@ -24,6 +25,7 @@ constexpr const char* HISTORY =
     "tap SUDOKU/btnNote; tap SUDOKU/lstInputNum/8; tap SUDOKU/lstInputNum/1; pause; resume; theme NIGHT; "
     "pref rewardDayCount 3; pref tipsCnt 2; pref freeTipsUsedCnt 1; pref-text NeedShowGameOpen [5]; "
     "pref levelWin 4; pref levelPlay 4; pref KeyHelp 2; pref KeyLanguage 0; language en_US";
+constexpr const char* GATE_AGREE = "Gate/Agree";
 constexpr const char* TOUR =
     "wait 1; open LB_SEVENT_REWARD; tap LB_SEVENT_REWARD/btnObtain; wait 1; open MISSION; open BRAIN; open PURCHASE; "
     "join SUDOKU EASY 3; wait 1; tap ASK/btnConfirm; wait 2; poke SUDOKU/comAdTips; join PLUMBER EASY 7; wait 1; poke "
@@ -79,8 +81,12 @@ void ReadProgress(const std::string&) {
     lobby.GetGameOpenNotices();
 }
 
+// A damaged consent is no consent: the gate asks again, and the tour agrees.
 void Tour(Player& player, const Sample&) {
+    const bool asks = Prefs::GetString(JPrivacyPolicy::CONSENT_KEY) != JPrivacyPolicy::AGREED;
     player.Launch(Start::Raw);
+    if (asks)
+        player.Tap(GATE_AGREE);
     player.WaitForWindow(WindowId::LOBBY);
     TryCommands(player, fmt::format("tap FrontPage/Page/Puzzles; {}", TOUR));
 }
