@@ -66,7 +66,9 @@ void Transition::ApplyOpeningSettings() {
 }
 
 void Transition::EndPass() {
-    if (_options.times < 0 || --_options.times > 0)
+    if (_options.times > 0)
+        --_options.times;
+    if (_options.times != 0)
         BeginPass(0);
     else
         std::exchange(_onComplete, {})();

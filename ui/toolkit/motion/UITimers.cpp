@@ -46,7 +46,11 @@ void UITimers::Update() {
         timer->elapsed -= timer->interval;
         if (timer->elapsed > timer->interval)
             timer->elapsed = 0;
-        const bool last = timer->repeat > 0 && --timer->repeat == 0;
+        bool last = false;
+        if (timer->repeat > 0) {
+            --timer->repeat;
+            last = timer->repeat == 0;
+        }
         if (!Guarded(last ? std::exchange(timer->callback, {}) : timer->callback))
             timer->callback = {};
     }
