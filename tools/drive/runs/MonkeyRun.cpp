@@ -26,10 +26,20 @@ constexpr int POCKET_MONEY = 300;
 constexpr std::string_view PROGRESS = "step ";
 constexpr std::string_view REACHED = "reached ";
 
+bool IsPlayWindowInFront() {
+    return !ShowingWindows().empty() && dynamic_cast<PlayWindow*>(WindowManager::GetWindow(ShowingWindows().back()));
+}
+
+bool IsTeaserOpen() {
+    return Scenes::IsLoaded(teaser::TeaserScenes::MENU) || Scenes::IsLoaded(teaser::TeaserScenes::GAME_PLAY);
+}
+
+// A board drawn in the scene behind the windows takes its touches by polling, so no layer claims its middle.
 bool IsCollectionInFront() {
     const Layer* layer = Layer::At(Screen::SIZE / 2.0f);
-    return layer && layer->order() == Layer::TOOLKIT_ORDER && !ShowingWindows().empty() &&
-           ShowingWindows().back() != WindowId::PRELOAD;
+    const bool isToolkitInFront =
+        layer ? layer->order() == Layer::TOOLKIT_ORDER : !IsTeaserOpen() && IsPlayWindowInFront();
+    return isToolkitInFront && !ShowingWindows().empty() && ShowingWindows().back() != WindowId::PRELOAD;
 }
 
 // The game that a touch would now go to; empty for none.
@@ -38,8 +48,7 @@ std::string GameInFront() {
     const bool boardUnderWindows = !Layer::At(Screen::SIZE / 2.0f) && !ShowingWindows().empty();
     if (!IsCollectionInFront() && !boardUnderWindows)
         return Scenes::IsLoaded(teaser::TeaserScenes::GAME_PLAY) ? "TEASER" : "";
-    const bool playing = dynamic_cast<PlayWindow*>(WindowManager::GetWindow(ShowingWindows().back()));
-    return playing ? std::string(EnumName(GameSltInfo::name)) : "";
+    return IsPlayWindowInFront() ? std::string(EnumName(GameSltInfo::name)) : "";
 }
 
 // Leads a monkey through the whole app: chance alone would take days to earn its way into the later games and
