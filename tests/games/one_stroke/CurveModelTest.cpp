@@ -72,6 +72,15 @@ TEST_F(CurveModel, AHalfDrawnLinkDoesNotOutliveItsStart) {
     model.Reset(true);
     Trace({B});
     EXPECT_THAT(model.lstDrawModel, IsEmpty());
+    model.LiftFinger();
+
+    // A hinted link stays through a reset, and so does its end, but not what was begun from there.
+    model.FinishCurve({2, false}, true);
+    Trace({D, {0, 1}});
+    model.LiftFinger();
+    ASSERT_EQ(model.currDrawingCurve.curveIndex, 3);
+    model.Reset(true);
+    EXPECT_EQ(model.currDrawingCurve.curveIndex, NO_CURVE);
 }
 
 TEST_F(CurveModel, AHintWipesThePlayersLinksAndItsOwnStay) {
