@@ -113,6 +113,30 @@ private:
     CairoSurface _image;
 };
 
+class CroppedPicture final : public Picture, public Artwork {
+public:
+    CroppedPicture(Picture::Ref whole, const Artwork& art, const Rect& part)
+        : _whole(std::move(whole)), _art(art), _part(part) {}
+
+    Vec2 size() const override { return _part.size(); }
+    Rect extent() const override { return Rect::At({0, 0}, _part.size()); }
+    bool followsPalette() const override { return _art.followsPalette(); }
+
+    void Render(cairo_t* cairo, Color ink) const override {
+        cairo_save(cairo);
+        cairo_rectangle(cairo, 0, 0, _part.width, _part.height);
+        cairo_clip(cairo);
+        cairo_translate(cairo, -_part.x, -_part.y);
+        _art.Render(cairo, ink);
+        cairo_restore(cairo);
+    }
+
+private:
+    Picture::Ref _whole; // Keeps the art alive.
+    const Artwork& _art;
+    Rect _part;
+};
+
 Result<Picture::Ref> ReadSvg(std::string_view source) {
     auto document = ParseSvg(source);
     if (!document)
@@ -196,6 +220,13 @@ Picture::Ref Picture::Named(std::string_view name) {
     if (!picture)
         Log::Error("@Picture {}", picture.error());
     return named[std::string(name)] = picture ? *picture : nullptr;
+}
+
+Picture::Ref Picture::Crop(const Ref& whole, const Rect& part) {
+    const auto* art = dynamic_cast<const Artwork*>(whole.get());
+    if (!art || !(part.width > 0 && part.height > 0))
+        return nullptr;
+    return std::make_shared<CroppedPicture>(whole, *art, part);
 }
 
 Result<Picture::Ref> Picture::FromBytes(std::string_view bytes) {

@@ -19,6 +19,9 @@ public:
     // By resource name; logs and gives null when that fails.
     static Ref Named(std::string_view name);
     static Result<Ref> FromBytes(std::string_view bytes);
+    // A part of another picture, in its units, rasterised on its own: it can be turned or scaled without a clip.
+    // Null for no picture or a part without area.
+    static Ref Crop(const Ref& whole, const Rect& part);
 
     virtual ~Picture() = default;
     virtual Vec2 size() const = 0;

@@ -226,6 +226,25 @@ TEST_F(RendererTest, PicturesFollowTintGreyAndPalette) {
     }
 }
 
+TEST_F(RendererTest, ACroppedPictureShowsOnlyItsPartHoweverItIsTurned) {
+    const Picture::Ref middle = Picture::Crop(HalfPicture("red"), {5, 0, 10, 10});
+    ASSERT_TRUE(middle);
+    EXPECT_EQ(middle->size(), Vec2(10, 10));
+    Show([&](Canvas& canvas) {
+        canvas.DrawPicture(middle, {0, 0, 100, 100});
+        canvas.Transform(Affine::Translation({100, 300}) * Affine::Rotation(180));
+        canvas.DrawPicture(middle, {0, 0, 100, 100});
+    });
+    EXPECT_EQ(At(25, 50), RED);
+    EXPECT_EQ(At(75, 50), Ground());
+    EXPECT_EQ(At(25, 250), Ground());
+    EXPECT_EQ(At(75, 250), RED);
+    EXPECT_EQ(At(150, 50), Ground()) << "the rest of the picture stays out";
+
+    EXPECT_FALSE(Picture::Crop(nullptr, {0, 0, 1, 1}));
+    EXPECT_FALSE(Picture::Crop(HalfPicture("red"), {0, 0, 0, 10}));
+}
+
 TEST_F(RendererTest, BrokenDrawingDoesNotSpoilTheRestOfTheFrame) {
     const LogCapture log;
     sketch.draw = [](Canvas& canvas) {
