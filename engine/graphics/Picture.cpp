@@ -137,6 +137,53 @@ private:
     Rect _part;
 };
 
+class TurnedPicture final : public Picture, public Artwork {
+public:
+    TurnedPicture(Picture::Ref whole, const Artwork& art, float degrees)
+        : _whole(std::move(whole)),
+          _art(art),
+          _turn(Affine::Rotation(degrees)),
+          _size(_turn.Bounds(Rect::At({0, 0}, _whole->size())).size()) {}
+
+    Vec2 size() const override { return _size; }
+    Rect extent() const override { return Rect::At({0, 0}, _size); }
+    bool followsPalette() const override { return _art.followsPalette(); }
+
+    // The art is drawn upright at the raster's resolution and turned as pixels, once: drawings do not all survive
+    // a turned clip.
+    void Render(cairo_t* cairo, Color ink) const override {
+        cairo_matrix_t device;
+        cairo_get_matrix(cairo, &device);
+        const Vec2 whole = _whole->size();
+        const Vec2 resolution{std::hypot(device.xx, device.yx), std::hypot(device.xy, device.yy)};
+        const IVec2 pixels = glm::clamp(glm::ceil(whole * resolution), 1.0f, LONGEST_SIDE * 1.0f);
+        const CairoSurface upright(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixels.x, pixels.y));
+        {
+            const CairoContext drawing(cairo_create(upright.get()));
+            cairo_scale(drawing.get(), pixels.x / whole.x, pixels.y / whole.y);
+            _art.Render(drawing.get(), ink);
+        }
+        cairo_surface_flush(upright.get());
+
+        cairo_save(cairo);
+        cairo_translate(cairo, _size.x / 2, _size.y / 2);
+        const cairo_matrix_t turn{_turn.xAxis.x, _turn.xAxis.y, _turn.yAxis.x, _turn.yAxis.y, 0, 0};
+        cairo_transform(cairo, &turn);
+        cairo_translate(cairo, -whole.x / 2, -whole.y / 2);
+        cairo_scale(cairo, whole.x / pixels.x, whole.y / pixels.y);
+        cairo_set_source_surface(cairo, upright.get(), 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_GOOD);
+        cairo_paint(cairo);
+        cairo_restore(cairo);
+    }
+
+private:
+    Picture::Ref _whole; // Keeps the art alive.
+    const Artwork& _art;
+    Affine _turn;
+    Vec2 _size;
+};
+
 Result<Picture::Ref> ReadSvg(std::string_view source) {
     auto document = ParseSvg(source);
     if (!document)
@@ -227,6 +274,11 @@ Picture::Ref Picture::Crop(const Ref& whole, const Rect& part) {
     if (!art || !(part.width > 0 && part.height > 0))
         return nullptr;
     return std::make_shared<CroppedPicture>(whole, *art, part);
+}
+
+Picture::Ref Picture::Turned(const Ref& whole, float degrees) {
+    const auto* art = dynamic_cast<const Artwork*>(whole.get());
+    return art ? std::make_shared<TurnedPicture>(whole, *art, degrees) : nullptr;
 }
 
 Result<Picture::Ref> Picture::FromBytes(std::string_view bytes) {

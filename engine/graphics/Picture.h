@@ -22,6 +22,9 @@ public:
     // A part of another picture, in its units, rasterised on its own: it can be turned or scaled without a clip.
     // Null for no picture or a part without area.
     static Ref Crop(const Ref& whole, const Rect& part);
+    // The picture turned about its middle, clockwise in its own units, and rasterised so: one that keeps its turn is
+    // painted without filtering. Its size is that of what it covers. Null for no picture.
+    static Ref Turned(const Ref& whole, float degrees);
 
     virtual ~Picture() = default;
     virtual Vec2 size() const = 0;

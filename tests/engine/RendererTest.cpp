@@ -226,7 +226,7 @@ TEST_F(RendererTest, PicturesFollowTintGreyAndPalette) {
     }
 }
 
-TEST_F(RendererTest, ACroppedPictureShowsOnlyItsPartHoweverItIsTurned) {
+TEST_F(RendererTest, ACroppedPictureShowsOnlyItsPartHoweverItIsPlaced) {
     const Picture::Ref middle = Picture::Crop(HalfPicture("red"), {5, 0, 10, 10});
     ASSERT_TRUE(middle);
     EXPECT_EQ(middle->size(), Vec2(10, 10));
@@ -243,6 +243,35 @@ TEST_F(RendererTest, ACroppedPictureShowsOnlyItsPartHoweverItIsTurned) {
 
     EXPECT_FALSE(Picture::Crop(nullptr, {0, 0, 1, 1}));
     EXPECT_FALSE(Picture::Crop(HalfPicture("red"), {0, 0, 0, 10}));
+}
+
+TEST_F(RendererTest, ATurnedPictureCoversItsTurnedBounds) {
+    const Picture::Ref upright = Picture::Turned(HalfPicture("red"), 90);
+    ASSERT_TRUE(upright);
+    EXPECT_NEAR(upright->size().x, 10, 1e-4);
+    EXPECT_NEAR(upright->size().y, 20, 1e-4);
+    Show([&](Canvas& canvas) { canvas.DrawPicture(upright, {0, 0, 100, 200}); });
+    EXPECT_EQ(At(50, 50), RED) << "the left half turns to the top";
+    EXPECT_EQ(At(50, 150), Ground());
+    EXPECT_FALSE(Picture::Turned(nullptr, 90));
+}
+
+// A part of a sheet of art, turned every way: an arrow in the lower right of a sheet 192 x 96, beside a faded
+// circle, which is drawn on a sheet of its own.
+TEST_F(RendererTest, APartOfASheetCanBeTurnedAnyWay) {
+    const Picture::Ref sheet = *Picture::FromBytes(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 192 96"><circle cx="72" cy="72" r="22" opacity="0.3"/>)"
+        R"(<path d="m108 58 5 14-5 14 27-14z" )"
+        R"(fill="red" stroke="red" stroke-width="6" stroke-linejoin="round"/></svg>)");
+    const Picture::Ref arrow = Picture::Crop(sheet, {96, 48, 48, 48});
+    for (float degrees = -180; degrees < 180; degrees += 30) {
+        const Picture::Ref turned = Picture::Turned(arrow, degrees);
+        const Rect box = Rect::At({100, 100}, turned->size() * 4.0f);
+        Show([&](Canvas& canvas) { canvas.DrawPicture(turned, box); });
+        const Vec2 tip = box.center() + Rotate({12 * 4, 0}, degrees);
+        EXPECT_EQ(At(tip.x, tip.y), RED) << degrees;
+        EXPECT_EQ(At(box.x + 2, box.y + 2), Ground()) << degrees;
+    }
 }
 
 TEST_F(RendererTest, BrokenDrawingDoesNotSpoilTheRestOfTheFrame) {
