@@ -7,10 +7,14 @@
 namespace mirvel::one_stroke {
 namespace {
 
+// Each sprite is a picture of its own, so that a turned arrow needs no clip.
 Sprite ReadSprite(const Json& json, const Picture::Ref& picture) {
     const Vec2 origin{json["x"].Float(), json["y"].Float()};
     const Vec2 size{json["width"].Float(), json["height"].Float()};
-    return {.picture = picture, .part = Rect::At(origin / picture->size(), size / picture->size())};
+    const Picture::Ref part = Picture::Crop(picture, Rect::At(origin, size));
+    if (!part)
+        throw JsonError(json.Dump() + " has no area");
+    return {.picture = part};
 }
 
 Ribbon ReadRibbon(const Json& json) {

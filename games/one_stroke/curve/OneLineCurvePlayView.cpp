@@ -65,13 +65,21 @@ void OneLineCurvePlayView::CreatePoint(Point position) {
     _lstPoint.push_back(&Spawn(Define::POINT_TEMPLATE, Layer::Point, position));
 }
 
+// The arrow keeps its turn, so its picture is turned instead of its object: painting it then needs no filtering.
 void OneLineCurvePlayView::CreateArrow(const Curve& curve) {
     const Vec2 tangent = curve.TangentAt(MIDDLE_T);
-    SceneObject& shadow = Spawn(Define::ARROW_TEMPLATE, Layer::ArrowShadow, curve.At(MIDDLE_T) + SHADOW_OFFSET);
-    SceneObject& arrow = Spawn(Define::ARROW_TEMPLATE, Layer::Arrow, curve.At(MIDDLE_T));
-    shadow.localRotation = arrow.localRotation = Degrees(std::atan2(tangent.y, tangent.x));
-    SetSprite(shadow, Define::ARROW_SHADOW_IMG);
-    SetSprite(arrow, Define::ARROW_IMG);
+    const float degrees = Degrees(std::atan2(tangent.y, tangent.x));
+    const auto turned = [&](SceneObject& target, const std::string& name) {
+        if (const Sprite* sprite = _atlas.FindSprite(name)) {
+            Sprite& shown = target.Get<SpriteRenderer>()->sprite;
+            shown = *sprite;
+            // Pictures have y down, so a turn to the left is a negative one.
+            shown.picture = Picture::Turned(sprite->picture, -degrees);
+        }
+    };
+    turned(Spawn(Define::ARROW_TEMPLATE, Layer::ArrowShadow, curve.At(MIDDLE_T) + SHADOW_OFFSET),
+           Define::ARROW_SHADOW_IMG);
+    turned(Spawn(Define::ARROW_TEMPLATE, Layer::Arrow, curve.At(MIDDLE_T)), Define::ARROW_IMG);
 }
 
 // Until a colour is picked this names no sprite, which leaves the pictures as they are.
