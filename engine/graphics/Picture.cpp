@@ -184,6 +184,45 @@ private:
     Vec2 _size;
 };
 
+class FilledPicture final : public Picture, public Artwork {
+public:
+    FilledPicture(Vec2 size, std::vector<std::pair<Path, Paint>> fills) : _size(size), _fills(std::move(fills)) {}
+
+    Vec2 size() const override { return _size; }
+    Rect extent() const override { return Rect::At({0, 0}, _size); }
+    bool followsPalette() const override { return true; }
+
+    void Render(cairo_t* cairo, Color) const override {
+        cairo_save(cairo);
+        cairo_set_fill_rule(cairo, CAIRO_FILL_RULE_EVEN_ODD);
+        for (const auto& [path, paint] : _fills) {
+            Trace(cairo, path);
+            SetSourceColor(cairo, paint.color());
+            cairo_fill(cairo);
+        }
+        cairo_restore(cairo);
+    }
+
+private:
+    static void Trace(cairo_t* cairo, const Path& path) {
+        const Vec2* next = path.points().data();
+        for (const Path::Verb verb : path.verbs()) {
+            if (verb == Path::Verb::Close) {
+                cairo_close_path(cairo);
+            } else if (verb == Path::Verb::Curve) {
+                cairo_curve_to(cairo, next[0].x, next[0].y, next[1].x, next[1].y, next[2].x, next[2].y);
+                next += 3;
+            } else {
+                (verb == Path::Verb::Move ? cairo_move_to : cairo_line_to)(cairo, next->x, next->y);
+                ++next;
+            }
+        }
+    }
+
+    Vec2 _size;
+    std::vector<std::pair<Path, Paint>> _fills;
+};
+
 Result<Picture::Ref> ReadSvg(std::string_view source) {
     auto document = ParseSvg(source);
     if (!document)
@@ -279,6 +318,10 @@ Picture::Ref Picture::Crop(const Ref& whole, const Rect& part) {
 Picture::Ref Picture::Turned(const Ref& whole, float degrees) {
     const auto* art = dynamic_cast<const Artwork*>(whole.get());
     return art ? std::make_shared<TurnedPicture>(whole, *art, degrees) : nullptr;
+}
+
+Picture::Ref Picture::Filled(Vec2 size, std::vector<std::pair<Path, Paint>> fills) {
+    return std::make_shared<FilledPicture>(size, std::move(fills));
 }
 
 Result<Picture::Ref> Picture::FromBytes(std::string_view bytes) {

@@ -5,6 +5,8 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Result.h"
+#include "engine/graphics/Palette.h"
+#include "engine/graphics/Path.h"
 
 namespace mirvel {
 
@@ -25,6 +27,9 @@ public:
     // The picture turned about its middle, clockwise in its own units, and rasterised so: one that keeps its turn is
     // painted without filtering. Its size is that of what it covers. Null for no picture.
     static Ref Turned(const Ref& whole, float degrees);
+    // Outlines filled one over the other, in the picture's units with y down: vector art that is drawn again and
+    // again in one place is painted as a raster. Palette colours follow the palette.
+    static Ref Filled(Vec2 size, std::vector<std::pair<Path, Paint>> fills);
 
     virtual ~Picture() = default;
     virtual Vec2 size() const = 0;

@@ -3,6 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/graphics/Canvas.h"
+#include "engine/graphics/Picture.h"
 #include "engine/scene/SceneObject.h"
 
 namespace mirvel {
@@ -16,6 +17,7 @@ constexpr Color SHADOW{0.04f, 0.05f, 0.16f, 0.2f};
 constexpr Vec3 TOWARDS_LIGHT{-0.36f, 0.48f, -0.8f};
 constexpr float CONTRAST = 0.22f;
 constexpr int POINTS_PER_CORNER = 5;
+constexpr size_t MOST_RESTING_LOOKS = 64;
 
 // A slab's place in space, from its own units to the screen's world.
 class Pose {
@@ -114,19 +116,52 @@ Path Mapped(const Path& path, Map map) {
     return mapped;
 }
 
-void DrawResting(Canvas& canvas, const Slab& slab) {
-    const CanvasScope scope(canvas);
-    canvas.Transform(slab.object().localToWorld());
-    const Rect face = Rect::At(-slab.size / 2.0f, slab.size);
-    if (slab.thickness > 0) {
-        // Only the strip that shows: a board's card is large, and would be painted twice.
-        const float edge = slab.thickness * RISE_PER_LIFT;
-        const float height = std::min(face.height, 2 * slab.cornerRadius) + edge;
-        canvas.FillRect({face.x, face.y - edge, face.width, height}, slab.material.side.color(), slab.cornerRadius);
+// What a resting slab shows: its face and, below it, the strip of its side that shows.
+struct RestingLook {
+    Vec2 size;
+    float cornerRadius;
+    float edge;
+    SlabMaterial material;
+    bool operator==(const RestingLook&) const = default;
+};
+
+// In the picture's units, y runs down from the top of the face.
+Picture::Ref Draw(const RestingLook& look) {
+    const Vec2 size = look.size;
+    std::vector<std::pair<Path, Paint>> fills;
+    if (look.edge > 0) {
+        // Only the strip that shows: a board's card is large, and would be covered twice.
+        const float height = std::min(size.y, 2 * look.cornerRadius) + look.edge;
+        fills.emplace_back(Path::Rectangle({0, size.y + look.edge - height, size.x, height}, look.cornerRadius),
+                           look.material.side);
     }
-    canvas.FillRect(face, slab.material.face.color(), slab.cornerRadius);
-    if (!slab.material.emblem.empty())
-        canvas.Fill(slab.material.emblem, slab.material.emblemColor.color());
+    fills.emplace_back(Path::Rectangle(Rect::At({0, 0}, size), look.cornerRadius), look.material.face);
+    if (!look.material.emblem.empty()) {
+        fills.emplace_back(
+            look.material.emblem.Transformed(Affine::Translation(size / 2.0f) * Affine::Scaling({1, -1})),
+            look.material.emblemColor);
+    }
+    return Picture::Filled({size.x, size.y + look.edge}, std::move(fills));
+}
+
+// Slabs that look alike share one picture, which is rasterised once for each size on the screen.
+Picture::Ref PictureOf(const RestingLook& look) {
+    static std::vector<std::pair<RestingLook, Picture::Ref>> known;
+    for (const auto& [each, picture] : known) {
+        if (each == look)
+            return picture;
+    }
+    if (known.size() >= MOST_RESTING_LOOKS)
+        known.clear();
+    return known.emplace_back(look, Draw(look)).second;
+}
+
+void DrawResting(Canvas& canvas, const Slab& slab) {
+    const float edge = slab.thickness > 0 ? slab.thickness * RISE_PER_LIFT : 0;
+    const Picture::Ref picture = PictureOf({slab.size, slab.cornerRadius, edge, slab.material});
+    const CanvasScope scope(canvas);
+    canvas.Transform(slab.object().localToWorld() * Affine::Scaling({1, -1}));
+    canvas.DrawPicture(picture, Rect::At(-slab.size / 2.0f, picture->size()));
 }
 
 void DrawShadow(Canvas& canvas, const Slab& slab, const Pose& pose) {

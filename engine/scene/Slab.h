@@ -18,6 +18,7 @@ struct SlabMaterial {
     Paint side;
     Path emblem; // On both faces, in the slab's own space.
     Paint emblemColor;
+    bool operator==(const SlabMaterial&) const = default;
 };
 
 // A rounded plate with thickness, centred on its object and shown by the SlabRenderer above it.

@@ -256,6 +256,18 @@ TEST_F(RendererTest, ATurnedPictureCoversItsTurnedBounds) {
     EXPECT_FALSE(Picture::Turned(nullptr, 90));
 }
 
+TEST_F(RendererTest, FilledOutlinesLieOneOverTheOtherAndFollowThePalette) {
+    const Picture::Ref card = Picture::Filled(
+        {20, 10}, {{Path::Rectangle({0, 0, 20, 10}), Paint("card")}, {Path::Rectangle({10, 0, 10, 10}), RED}});
+    Show([&](Canvas& canvas) { canvas.DrawPicture(card, {0, 0, 200, 100}); });
+    EXPECT_EQ(At(150, 50), RED);
+    for (const char* palette : {"NIGHT", "NORMAL"}) {
+        Palette::Select(palette);
+        renderer.Render();
+        EXPECT_EQ(At(50, 50), Paint("card").color()) << palette;
+    }
+}
+
 // A part of a sheet of art, turned every way: an arrow in the lower right of a sheet 192 x 96, beside a faded
 // circle, which is drawn on a sheet of its own.
 TEST_F(RendererTest, APartOfASheetCanBeTurnedAnyWay) {
