@@ -184,6 +184,21 @@ private:
     Vec2 _size;
 };
 
+void Trace(cairo_t* cairo, const Path& path) {
+    const Vec2* next = path.points().data();
+    for (const Path::Verb verb : path.verbs()) {
+        if (verb == Path::Verb::Close) {
+            cairo_close_path(cairo);
+        } else if (verb == Path::Verb::Curve) {
+            cairo_curve_to(cairo, next[0].x, next[0].y, next[1].x, next[1].y, next[2].x, next[2].y);
+            next += 3;
+        } else {
+            (verb == Path::Verb::Move ? cairo_move_to : cairo_line_to)(cairo, next->x, next->y);
+            ++next;
+        }
+    }
+}
+
 class FilledPicture final : public Picture, public Artwork {
 public:
     FilledPicture(Vec2 size, std::vector<std::pair<Path, Paint>> fills) : _size(size), _fills(std::move(fills)) {}
@@ -204,23 +219,43 @@ public:
     }
 
 private:
-    static void Trace(cairo_t* cairo, const Path& path) {
-        const Vec2* next = path.points().data();
-        for (const Path::Verb verb : path.verbs()) {
-            if (verb == Path::Verb::Close) {
-                cairo_close_path(cairo);
-            } else if (verb == Path::Verb::Curve) {
-                cairo_curve_to(cairo, next[0].x, next[0].y, next[1].x, next[1].y, next[2].x, next[2].y);
-                next += 3;
-            } else {
-                (verb == Path::Verb::Move ? cairo_move_to : cairo_line_to)(cairo, next->x, next->y);
-                ++next;
-            }
-        }
-    }
-
     Vec2 _size;
     std::vector<std::pair<Path, Paint>> _fills;
+};
+
+class StrokedPicture final : public Picture, public Artwork {
+public:
+    StrokedPicture(const Path& path, Paint paint, float width, bool roundCaps, float dash)
+        : _path(path),
+          _paint(paint),
+          _width(width),
+          _roundCaps(roundCaps),
+          _dash(dash),
+          _extent(path.Bounds().Grown(width)) {}
+
+    Vec2 size() const override { return _extent.size(); }
+    Rect extent() const override { return _extent; }
+    bool followsPalette() const override { return true; }
+
+    void Render(cairo_t* cairo, Color) const override {
+        cairo_save(cairo);
+        cairo_set_dash(cairo, &_dash, _dash > 0 ? 1 : 0, 0);
+        cairo_set_line_width(cairo, _width);
+        cairo_set_line_cap(cairo, _roundCaps ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_BUTT);
+        cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+        Trace(cairo, _path);
+        SetSourceColor(cairo, _paint.color());
+        cairo_stroke(cairo);
+        cairo_restore(cairo);
+    }
+
+private:
+    Path _path;
+    Paint _paint;
+    double _width;
+    bool _roundCaps;
+    double _dash;
+    Rect _extent;
 };
 
 Result<Picture::Ref> ReadSvg(std::string_view source) {
@@ -322,6 +357,10 @@ Picture::Ref Picture::Turned(const Ref& whole, float degrees) {
 
 Picture::Ref Picture::Filled(Vec2 size, std::vector<std::pair<Path, Paint>> fills) {
     return std::make_shared<FilledPicture>(size, std::move(fills));
+}
+
+Picture::Ref Picture::Stroked(const Path& path, Paint paint, float width, bool roundCaps, float dash) {
+    return std::make_shared<StrokedPicture>(path, paint, width, roundCaps, dash);
 }
 
 Result<Picture::Ref> Picture::FromBytes(std::string_view bytes) {

@@ -30,6 +30,9 @@ public:
     // Outlines filled one over the other, in the picture's units with y down: vector art that is drawn again and
     // again in one place is painted as a raster. Palette colours follow the palette.
     static Ref Filled(Vec2 size, std::vector<std::pair<Path, Paint>> fills);
+    // A line along the path, in the path's units, with round joins. It covers the path's bounds grown by its width,
+    // which is where it is to be drawn. A dash of 0 is a solid line.
+    static Ref Stroked(const Path& path, Paint paint, float width, bool roundCaps, float dash);
 
     virtual ~Picture() = default;
     virtual Vec2 size() const = 0;

@@ -268,6 +268,24 @@ TEST_F(RendererTest, FilledOutlinesLieOneOverTheOtherAndFollowThePalette) {
     }
 }
 
+TEST_F(RendererTest, AStrokedPictureLiesWhereItsPathDoes) {
+    const Path line = Path::Polyline(std::vector<Vec2>{{100, 100}, {300, 100}, {300, 200}});
+    const Picture::Ref solid = Picture::Stroked(line, RED, 20, true, 0);
+    const Picture::Ref dashed = Picture::Stroked(line, RED, 20, false, 30);
+    Show([&](Canvas& canvas) {
+        canvas.DrawPicture(solid, line.Bounds().Grown(20));
+        canvas.Transform(Affine::Translation({0, 300}));
+        canvas.DrawPicture(dashed, line.Bounds().Grown(20));
+    });
+    EXPECT_EQ(At(200, 100), RED);
+    EXPECT_EQ(At(92, 100), RED) << "a round cap";
+    EXPECT_EQ(At(200, 115), Ground());
+    EXPECT_EQ(At(305, 95), RED) << "a round join";
+    EXPECT_EQ(At(115, 400), RED);
+    EXPECT_EQ(At(145, 400), Ground()) << "a gap";
+    EXPECT_EQ(At(95, 400), Ground()) << "a butt cap";
+}
+
 // A part of a sheet of art, turned every way: an arrow in the lower right of a sheet 192 x 96, beside a faded
 // circle, which is drawn on a sheet of its own.
 TEST_F(RendererTest, APartOfASheetCanBeTurnedAnyWay) {
