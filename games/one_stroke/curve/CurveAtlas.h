@@ -12,6 +12,7 @@ struct Ribbon {
     Paint ink;
     float width = 0; // In level units, like the dash.
     float dash = 0;  // 0 is solid.
+    bool operator==(const Ribbon&) const = default;
 };
 
 // The game's sprites by name: one picture, and beside it a table of its parts and of the ribbons.

@@ -16,12 +16,16 @@ public:
 
     int smoothness = 5; // Samples per level unit.
     Ribbon ribbon;
+    // A link that keeps its shape is painted from a raster of its line; the one under the finger is stroked afresh.
+    bool isStill = false;
 
 private:
     void SetSegment2d(const Segment& segment2d, double t, bool isReverse);
     void SetBezierCurve2d(const Curve& bezierCurve2, double t, bool isReverse);
 
     std::vector<Vec2> _positions;
+    Picture::Ref _look; // Of the positions and the ribbon it was made with.
+    Ribbon _lookRibbon;
 };
 
 } // namespace mirvel::one_stroke

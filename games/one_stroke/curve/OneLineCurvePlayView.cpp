@@ -27,6 +27,7 @@ void OneLineCurvePlayView::OnCreate() {
     for (const OneLineCurveCurveData& link : model.levelData.lstCurve) {
         _lstCurve.push_back(&SpawnCurve(Layer::Link));
         _lstCurve.back()->SetCurve(link.Shape());
+        _lstCurve.back()->isStill = true;
         if (link.isOneWay)
             CreateArrow(link.Shape());
     }
