@@ -207,22 +207,59 @@ TEST_F(RendererTest, APictureTurnedByQuarterTurnsKeepsItsShapeAndPlace) {
     }
 }
 
-TEST_F(RendererTest, PicturesFollowTintGreyAndPalette) {
+TEST_F(RendererTest, PicturesFollowTintAndPalette) {
     const Picture::Ref white = HalfPicture("white");
     const Picture::Ref themed = HalfPicture("var(--card)");
     Show([&](Canvas& canvas) {
         canvas.DrawPicture(white, {0, 0, 100, 100}, RED);
         canvas.DrawPicture(themed, {0, 100, 100, 100});
-        canvas.Grey();
-        canvas.DrawPicture(white, {0, 200, 100, 100}, RED);
     });
     EXPECT_EQ(At(25, 50), RED);
     EXPECT_EQ(At(75, 50), Ground());
-    EXPECT_EQ(At(25, 250), Color::Bytes(76, 76, 76));
     for (const char* palette : {"NIGHT", "NORMAL"}) {
         Palette::Select(palette);
         renderer.Render();
         EXPECT_EQ(At(25, 150), Paint("card").color());
+    }
+}
+
+float Brightness(Color color) {
+    return 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
+}
+
+float DistanceOf(Color one, Color other) {
+    return std::max({std::abs(one.r - other.r), std::abs(one.g - other.g), std::abs(one.b - other.b)});
+}
+
+// How much bluer than red: the tone of a colour.
+float Tilt(Color color) {
+    return color.b - color.r;
+}
+
+// A disabled control sinks into the theme's well instead of showing as a grey patch, keeps its light and dark
+// parts apart, and looks alike whether it is drawn as a shape, as a picture or half seen through.
+TEST_F(RendererTest, GreyedDrawingSinksIntoTheThemesWell) {
+    const Picture::Ref white = HalfPicture("white");
+    const Picture::Ref faint = HalfPicture("white\" fill-opacity=\"0.5");
+    Show([&](Canvas& canvas) {
+        canvas.Grey();
+        canvas.Fill(Path::Circle({25, 50}, 20), Color::Rgb(0xFFC93C));
+        canvas.DrawPicture(white, {0, 100, 100, 100}, Color::Rgb(0xFFC93C));
+        canvas.Fill(Path::Circle({25, 250}, 20), Color::Rgb(0x23284A));
+        canvas.DrawPicture(faint, {0, 300, 100, 100}, Color::Rgb(0xFFC93C));
+        canvas.Fill(Path::Circle({25, 450}, 20), Color::Rgb(0xFFC93C).WithAlpha(0.5f));
+    });
+    for (const char* palette : {"NIGHT", "NORMAL", "WASTELAND"}) {
+        SCOPED_TRACE(palette);
+        Palette::Select(palette);
+        renderer.Render();
+        const Color well = Paint("well").color();
+        const Color bright = At(25, 50), dark = At(25, 250);
+        EXPECT_LT(std::abs(Brightness(bright) - Brightness(well)), 0.4f);
+        EXPECT_GT(Brightness(bright) - Brightness(dark), 0.2f);
+        EXPECT_GT(Tilt(bright) / Tilt(well), 0.5f) << "takes the well's tone";
+        EXPECT_LT(DistanceOf(At(25, 150), bright), 2.0f / 255);
+        EXPECT_LT(DistanceOf(At(25, 350), At(25, 450)), 3.0f / 255);
     }
 }
 

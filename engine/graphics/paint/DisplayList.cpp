@@ -1,5 +1,6 @@
 #include "engine/graphics/paint/DisplayList.h"
 
+#include "engine/graphics/Palette.h"
 #include "engine/loop/Layer.h"
 
 namespace mirvel {
@@ -147,14 +148,14 @@ void DisplayList::DrawPicture(const Picture::Ref& picture, const Rect& rect, Col
         const Rect bounds = _state.transform.Bounds(rect);
         transform = Mapping(bounds, Snapped(bounds).rect()) * transform;
     }
-    AddArtwork(artwork, transform, {.tint = Opaque(tint), .grey = _state.grey}, tint.a);
+    AddArtwork(artwork, transform, {.tint = Opaque(tint), .grey = _state.grey, .well = GreyedWell()}, tint.a);
 }
 
 void DisplayList::DrawText(const TextLayout::Ref& text, Vec2 origin, Color color) {
     const auto artwork = std::dynamic_pointer_cast<const Artwork>(text);
     if (artwork && Shows(color))
-        AddArtwork(artwork, _state.transform * Affine::Translation(origin), {.ink = Opaque(color), .grey = _state.grey},
-                   color.a);
+        AddArtwork(artwork, _state.transform * Affine::Translation(origin),
+                   {.ink = Opaque(color), .grey = _state.grey, .well = GreyedWell()}, color.a);
 }
 
 void DisplayList::BeginMasked() {
@@ -182,9 +183,15 @@ PixelBox DisplayList::Reach(const Rect& rect) const {
     return PixelBox::Around(_state.transform.Bounds(rect)).Intersection(_state.clip);
 }
 
+// Only greyed finishes depend on it, so that the others stay cached across palettes.
+Color DisplayList::GreyedWell() const {
+    const std::optional<int> well = _state.grey ? Palette::SlotOf("well") : std::nullopt;
+    return well ? Palette::At(*well) : Color::Clear();
+}
+
 Color DisplayList::Shaded(Color color) const {
     if (_state.grey)
-        color.r = color.g = color.b = Luminance(color.r, color.g, color.b);
+        color = Greyed(Luminance(color.r, color.g, color.b), GreyedWell()).WithAlpha(color.a);
     return color.WithAlpha(Clamp01(color.a * _state.alpha));
 }
 

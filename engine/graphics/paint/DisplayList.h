@@ -60,6 +60,7 @@ private:
     PixelBox Reach(const Rect& rect) const;
     bool Shows(Color color) const { return color.a * _state.alpha > 0 && _state.transform.IsInvertible(); }
     Color Shaded(Color color) const;
+    Color GreyedWell() const;
     void Add(DrawCommand::Shape shape, const Affine& transform, Color color, const PixelBox& bounds);
     void AddArtwork(const std::shared_ptr<const Artwork>& artwork, const Affine& transform, const Finish& finish,
                     float alpha);

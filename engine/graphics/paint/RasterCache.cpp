@@ -50,8 +50,13 @@ std::shared_ptr<Raster> Rasterise(const Artwork& artwork, Vec2 scale, Color ink)
 uint32_t Recoloured(uint32_t pixel, const Finish& finish) {
     Vec3 color =
         Vec3(pixel >> 16 & 0xFF, pixel >> 8 & 0xFF, pixel & 0xFF) * Vec3(finish.tint.r, finish.tint.g, finish.tint.b);
-    if (finish.grey)
-        color = Vec3(Luminance(color.r, color.g, color.b));
+    if (finish.grey) {
+        // Premultiplied: the well's share scales with the pixel's alpha as the colour's does.
+        const float alpha = static_cast<float>(pixel >> 24);
+        const Color well = finish.well.a > 0 ? finish.well * Color{alpha, alpha, alpha} : finish.well;
+        const Color greyed = Greyed(Luminance(color.r, color.g, color.b), well);
+        color = Vec3(greyed.r, greyed.g, greyed.b);
+    }
     const glm::uvec3 bytes = color + 0.5f;
     return (pixel & 0xFF000000) | bytes.r << 16 | bytes.g << 8 | bytes.b;
 }

@@ -26,6 +26,7 @@ struct Finish {
     Color ink;
     Color tint = Color::White();
     bool grey = false;
+    Color well; // The tone that greyed colours sink into: the palette's well when the finish was asked for.
     bool operator==(const Finish&) const = default;
 };
 
@@ -79,6 +80,17 @@ private:
 // The brightness that stands for a colour when it is greyed.
 constexpr float Luminance(float red, float green, float blue) {
     return 0.299f * red + 0.587f * green + 0.114f * blue;
+}
+
+// A disabled control keeps the order of its brightnesses at a fraction of their contrast, in the tone of the
+// palette's well, so that it sinks into the ground of a dark theme as well as of a light one. Without a well
+// (a clear one), the brightness alone stands.
+constexpr float GREYED_CONTRAST = 0.4f;
+constexpr Color Greyed(float luminance, const Color& well) {
+    if (well.a <= 0)
+        return {luminance, luminance, luminance};
+    const auto toward = [&](float tone) { return tone + (luminance - tone) * GREYED_CONTRAST; };
+    return {toward(well.r), toward(well.g), toward(well.b)};
 }
 
 } // namespace mirvel
