@@ -48,6 +48,8 @@ public:
     // in every script, so that a box which fits English fits Thai and Arabic too.
     virtual Vec2 size() const = 0;
     virtual int missingGlyphs() const = 0;
+    // The em of the smallest letters as drawn, after any shrinking to fit, in the units of size().
+    virtual float smallestLetters() const = 0;
 
     // Where to draw so that the text sits in the box as asked.
     Vec2 OriginIn(const Rect& box, Align align, VAlign valign) const {

@@ -71,5 +71,16 @@ TEST(TextLayout, ShrinksBeforeItBreaksAWordButNotBelowItsSmallestSize) {
     EXPECT_EQ(SizeOf("Einstellungen", {.smallestSize = 26}, {width, 200}).y, 2 * 26 * 1.25f);
 }
 
+TEST(TextLayout, TellsTheSizeOfItsSmallestLettersAsDrawn) {
+    const float width = SizeOf("Einstellungen").x * 0.8f;
+    const float shrunk = TextLayout::Make("Einstellungen", {.smallestSize = 14}, {width, 200})->smallestLetters();
+    EXPECT_LT(shrunk, 28 * 0.9f);
+    EXPECT_GE(shrunk, 14);
+    EXPECT_FLOAT_EQ(TextLayout::Make("Einstellungen", {})->smallestLetters(), 28);
+    EXPECT_FLOAT_EQ(TextLayout::Make({{"R1C1 ", {}, 16}, {"holds 4"}}, {})->smallestLetters(), 16);
+    EXPECT_FLOAT_EQ(TextLayout::Make({{"Big", {}, 40}}, {})->smallestLetters(), 40);
+    EXPECT_FLOAT_EQ(TextLayout::Make({{"", {}, 8}, {"holds 4"}}, {})->smallestLetters(), 28) << "nothing is drawn at 8";
+}
+
 } // namespace
 } // namespace mirvel

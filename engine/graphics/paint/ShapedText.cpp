@@ -110,6 +110,15 @@ int ShapedText::missingGlyphs() const {
     return pango_layout_get_unknown_glyphs_count(_layout.get());
 }
 
+float ShapedText::smallestLetters() const {
+    std::optional<float> smallest;
+    for (const Span& span : _spans) {
+        if (span.endByte > span.beginByte)
+            smallest = std::min(smallest.value_or(span.em), span.em);
+    }
+    return smallest.value_or(REFERENCE_EM) * _scale;
+}
+
 void ShapedText::Render(cairo_t* cairo, Color ink) const {
     cairo_scale(cairo, _scale, _scale);
     for (const Line& line : _lines) {
@@ -141,7 +150,7 @@ void ShapedText::SetText(const std::vector<TextSpan>& spans, float fontSize) {
             Mark(attributes.get(), pango_attr_size_new_absolute(RoundToInt(em * PANGO_SCALE)), begin, text.size());
         // A colour of its own makes Pango end a run where the span ends; the colour itself is not used.
         Mark(attributes.get(), pango_attr_foreground_new(_spans.size(), 0, 0), begin, text.size());
-        _spans.push_back({static_cast<int>(text.size()), em, span.color, span.underline});
+        _spans.push_back({static_cast<int>(begin), static_cast<int>(text.size()), em, span.color, span.underline});
     }
     if (_spans.empty())
         _spans.push_back({.em = REFERENCE_EM});

@@ -21,12 +21,14 @@ public:
 
     Vec2 size() const override { return _size * _scale; }
     int missingGlyphs() const override;
+    float smallestLetters() const override;
     Rect extent() const override { return _extent; }
     void Render(cairo_t* cairo, Color ink) const override;
 
 private:
     // Lengths are in reference units, as is _size.
     struct Span {
+        int beginByte;
         int endByte;
         float em;
         std::optional<Color> color;
