@@ -1,3 +1,4 @@
+#include "UI/Sudoku/Candidate.h"
 #include "engine/core/Format.h"
 #include "engine/system/Prefs.h"
 #include "engine/system/Resources.h"
@@ -25,6 +26,10 @@ void Prepare(const GalleryOptions& gallery) {
     Prefs::SetInt(PrefsDef::GAME_THEME, ToInt(MemberNamed<GameTheme>(gallery.theme)));
 }
 
+// No letters on screen are smaller than this, but a sudoku's notes.
+constexpr float SMALLEST_LETTERS = 22;
+constexpr float LETTERS_TOLERANCE = 0.5f;
+
 void CheckText(const std::string& path, const std::string& text, const TextLayout& layout, bool overflows,
                const Report& report) {
     if (overflows)
@@ -33,18 +38,43 @@ void CheckText(const std::string& path, const std::string& text, const TextLayou
         report(fmt::format("{} lacks glyphs: {}", path, text));
 }
 
+// The scale is that of the text's units on the screen.
+void CheckLetters(const std::string& path, const std::string& text, const TextLayout& layout, float scale,
+                  const Report& report) {
+    const float letters = layout.smallestLetters() * scale;
+    if (!text.empty() && letters < SMALLEST_LETTERS - LETTERS_TOLERANCE)
+        report(fmt::format("{} has letters of {:.0f}: {}", path, letters, text));
+}
+
+float ScaleOf(const Affine& transform) {
+    return std::sqrt(std::abs(transform.xAxis.x * transform.yAxis.y - transform.xAxis.y * transform.yAxis.x));
+}
+
+bool IsSudokuNote(const Element& element) {
+    return element.parent() && element.parent()->As<UI::Sudoku::UICandidate>();
+}
+
 void CheckScreen(const Report& report) {
     VisitShown(UIRoot::inst(), [&](Element& element) {
-        if (auto* field = element.As<TextField>())
-            CheckText(PathOf(element), field->text(), *field->layout(), field->Overflows(), report);
+        auto* field = element.As<TextField>();
+        if (!field)
+            return;
+        CheckText(PathOf(element), field->text(), *field->layout(), field->Overflows(), report);
+        if (!IsSudokuNote(element))
+            CheckLetters(PathOf(element), field->text(), *field->layout(), ScaleOf(element.ToRoot()), report);
     });
     for (const SceneObject* root : SceneObject::Roots()) {
         for (const widgets::Text* text : root->GetAllInChildren<widgets::Text>()) {
-            const Vec2 room = text->rect().size();
-            const Vec2 excess = text->layout()->size() - room;
-            const bool overflows = (room.x > 0 && excess.x > 1) || (room.y > 0 && excess.y > text->style.size / 2);
-            if (text->object().activeInHierarchy())
-                CheckText(text->object().path(), text->text, *text->layout(), overflows, report);
+            if (!text->object().activeInHierarchy())
+                continue;
+            const Rect box = text->rect();
+            const Vec2 excess = text->layout()->size() - box.size();
+            const bool overflows =
+                (box.width > 0 && excess.x > 1) || (box.height > 0 && excess.y > text->style.size / 2);
+            CheckText(text->object().path(), text->text, *text->layout(), overflows, report);
+            if (box.height > 0)
+                CheckLetters(text->object().path(), text->text, *text->layout(), text->screenRect().height / box.height,
+                             report);
         }
     }
     for (const std::string& source : LangueModel::inst().untranslated())
