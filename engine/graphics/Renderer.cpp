@@ -36,6 +36,7 @@ struct Renderer::State {
     DisplayList lastList; // Keeps the last frame's rasters alive until they have been compared.
     DamageGrid damage;
     PixelBox painted;
+    std::vector<PixelBox> regions;
     QualityLevel quality = Quality::smoothing();
     std::optional<int64_t> renderedFrame;
 };
@@ -70,7 +71,8 @@ bool Renderer::Render() {
     if (std::exchange(state.quality, Quality::smoothing()) != Quality::smoothing())
         Invalidate();
     state.painted = {};
-    for (const PixelBox& region : state.damage.Compare(state.list.commands(), state.size)) {
+    state.regions = state.damage.Compare(state.list.commands(), state.size);
+    for (const PixelBox& region : state.regions) {
         PaintRegion(state.surface.get(), state.list.commands(), region);
         state.painted = state.painted.Union(region);
     }
@@ -88,6 +90,13 @@ void Renderer::ReleaseUnusedArt() {
 
 Rect Renderer::paintedRegion() const {
     return _state->painted.rect();
+}
+
+std::vector<Rect> Renderer::paintedRegions() const {
+    std::vector<Rect> regions;
+    for (const PixelBox& region : _state->regions)
+        regions.push_back(region.rect());
+    return regions;
 }
 
 IVec2 Renderer::size() const {

@@ -69,6 +69,20 @@ TEST_F(RendererTest, PaintsOnlyWhereSomethingChanged) {
     EXPECT_EQ(At(300, 600), BLUE);
 }
 
+TEST_F(RendererTest, ChangesFarApartArePaintedApart) {
+    Color lamp = RED;
+    Show([&](Canvas& canvas) {
+        for (const Vec2 place : {Vec2{100, 600}, Vec2{500, 600}, Vec2{300, 1000}})
+            canvas.Fill(Path::Circle(place, 20), lamp);
+    });
+    lamp = BLUE;
+    EXPECT_TRUE(renderer.Render());
+    EXPECT_THAT(renderer.paintedRegions(),
+                ElementsAre(Rect{64, 576, 64, 64}, Rect{480, 576, 64, 64}, Rect{256, 960, 64, 64}));
+    EXPECT_EQ(At(500, 600), BLUE);
+    EXPECT_EQ(DifferenceFromFresh(renderer), 0);
+}
+
 void DrawSomething(Canvas& canvas, uint64_t seed) {
     static const Picture::Ref PICTURE = HalfPicture("white");
     Random random(seed);

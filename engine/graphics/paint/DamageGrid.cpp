@@ -1,5 +1,6 @@
 #include "engine/graphics/paint/DamageGrid.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -7,6 +8,8 @@ namespace mirvel {
 namespace {
 
 constexpr int TILE_PIXELS = 32;
+// Changes this close in a row are painted as one, which paints what lies across the gap once rather than twice.
+constexpr int JOINED_GAP_TILES = 1;
 
 uint64_t Mix(uint64_t fingerprint, uint64_t word) {
     const uint64_t bits = (fingerprint ^ word) * 0x9E3779B97F4A7C15;
@@ -85,20 +88,34 @@ std::vector<PixelBox> DamageGrid::Compare(std::span<const DrawCommand> commands,
     if (before.size() != _tiles.size())
         return {{{0, 0}, pixels}};
 
+    const auto changed = [&](int row, int column) {
+        return column < grid.x && before[row * grid.x + column] != _tiles[row * grid.x + column];
+    };
     std::vector<PixelBox> regions;
+    std::vector<size_t> open; // The regions that reach down to the row above.
     for (int row = 0; row < grid.y; ++row) {
-        PixelBox changed;
+        std::vector<size_t> reaching;
         for (int column = 0; column < grid.x; ++column) {
-            const IVec2 corner = IVec2(column, row) * TILE_PIXELS;
-            if (before[row * grid.x + column] != _tiles[row * grid.x + column])
-                changed = changed.Union({corner, glm::min(corner + TILE_PIXELS, pixels)});
+            if (!changed(row, column))
+                continue;
+            const int first = column;
+            while (changed(row, column + 1) || changed(row, column + 1 + JOINED_GAP_TILES))
+                ++column;
+            const IVec2 corner = IVec2(first, row) * TILE_PIXELS;
+            const PixelBox run{corner, glm::min(IVec2(column + 1, row + 1) * TILE_PIXELS, pixels)};
+            const auto below = std::ranges::find_if(open, [&](size_t region) {
+                return regions[region].min.x < run.max.x && run.min.x < regions[region].max.x;
+            });
+            if (below == open.end()) {
+                reaching.push_back(regions.size());
+                regions.push_back(run);
+            } else {
+                regions[*below] = regions[*below].Union(run);
+                reaching.push_back(*below);
+                open.erase(below);
+            }
         }
-        if (changed.empty())
-            continue;
-        if (!regions.empty() && regions.back().max.y == changed.min.y)
-            regions.back() = regions.back().Union(changed);
-        else
-            regions.push_back(changed);
+        open = std::move(reaching);
     }
     return regions;
 }
