@@ -35,6 +35,7 @@ struct Renderer::State {
     DisplayList list;
     DisplayList lastList; // Keeps the last frame's rasters alive until they have been compared.
     DamageGrid damage;
+    ShapeCache shapes;
     PixelBox painted;
     std::vector<PixelBox> regions;
     QualityLevel quality = Quality::smoothing();
@@ -65,6 +66,7 @@ bool Renderer::Render() {
     // A picture that does not follow on the last frame's is a still, and must be sharp at once.
     const bool animated = std::exchange(state.renderedFrame, Time::frameCount()) == Time::frameCount() - 1;
     RasterCache::inst().BeginFrame(animated);
+    state.shapes.BeginFrame();
     std::swap(state.list, state.lastList);
     Record(state.list, state.size);
 
@@ -73,7 +75,7 @@ bool Renderer::Render() {
     state.painted = {};
     state.regions = state.damage.Compare(state.list.commands(), state.size);
     for (const PixelBox& region : state.regions) {
-        PaintRegion(state.surface.get(), state.list.commands(), region);
+        PaintRegion(state.surface.get(), state.list.commands(), region, &state.shapes);
         state.painted = state.painted.Union(region);
     }
     cairo_surface_flush(state.surface.get());
@@ -97,6 +99,10 @@ std::vector<Rect> Renderer::paintedRegions() const {
     for (const PixelBox& region : _state->regions)
         regions.push_back(region.rect());
     return regions;
+}
+
+int Renderer::copiedShapes() const {
+    return _state->shapes.found();
 }
 
 IVec2 Renderer::size() const {

@@ -29,6 +29,8 @@ public:
     // The box around what the last Render painted, and the boxes that it painted.
     Rect paintedRegion() const;
     std::vector<Rect> paintedRegions() const;
+    // How many small shapes the last Render copied from those it keeps, rather than traced them afresh.
+    int copiedShapes() const;
     IVec2 size() const;
     std::span<const uint32_t> pixels() const; // 0xAARRGGBB, row by row.
     Color PixelAt(IVec2 pixel) const;
