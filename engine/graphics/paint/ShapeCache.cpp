@@ -8,7 +8,7 @@ namespace mirvel {
 namespace {
 
 constexpr size_t BUDGET_BYTES = 8 << 20;
-constexpr int LARGEST_AREA = 200 * 200; // Beyond it, filling wide runs of one colour beats copying.
+constexpr int LARGEST_AREA = 256 * 256; // Beyond it, filling wide runs of one colour beats copying.
 constexpr size_t MOST_POINTS = 256;
 constexpr int64_t LONGEST_IDLE_FRAMES = 600;
 
