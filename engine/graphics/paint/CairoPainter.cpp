@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Quality.h"
 #include "engine/graphics/paint/RasterCache.h"
+#include "engine/graphics/paint/Resampler.h"
 
 namespace mirvel {
 namespace {
@@ -101,6 +102,11 @@ private:
     }
 
     void Draw(const DrawCommand::PaintRaster& paint) {
+        const Affine& placement = _command->transform;
+        const bool turned = placement.xAxis.y != 0 || placement.yAxis.x != 0;
+        if (turned && _groups == 0 && _command->blend == Blend::Normal) {
+            return PaintResampled(cairo_get_target(_cairo), *paint.raster, placement, _command->color.a, _clip);
+        }
         Prepare();
         cairo_set_source_surface(_cairo, paint.raster->surface.get(), 0, 0);
         cairo_pattern_set_filter(cairo_get_source(_cairo), CAIRO_FILTER_BILINEAR);
@@ -110,11 +116,13 @@ private:
     void Draw(const DrawCommand::BeginGroup&) {
         Prepare();
         cairo_push_group(_cairo);
+        ++_groups;
     }
 
     // Popping a group also brings back the clip, matrix and operator that it was pushed with.
     void Draw(const DrawCommand::EndClip& end) {
         cairo_pop_group_to_source(_cairo);
+        --_groups;
         if (end.reversed)
             TraceClipBox();
         Trace(_cairo, end.path);
@@ -127,6 +135,7 @@ private:
         cairo_paint(_cairo);
         cairo_pop_group_to_source(_cairo);
         cairo_paint(_cairo);
+        _groups -= 2;
     }
 
     void Prepare() {
@@ -145,6 +154,7 @@ private:
     CairoContext _context;
     cairo_t* _cairo = _context.get();
     ShapeCache* _shapes;
+    int _groups = 0; // Open, so that what is painted goes to a sheet of cairo's own.
     QualityLevel _quality = Quality::smoothing();
     const DrawCommand* _command = nullptr;
     PixelBox _clip;
