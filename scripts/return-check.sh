@@ -89,10 +89,12 @@ worst=0
 for ((run = 1; run <= times; ++run)); do
     start=$(now_ms)
     launch
+    painted=
     clicked=
     answered=
     while (($(now_ms) - start < 10000)); do
         find_window || continue
+        [[ -n $painted ]] || { is_painted && painted=$(($(now_ms) - start)); } || continue
         shown=$(picture)
         if [[ $shown == "$collection" ]]; then
             answered=$(now_ms)
@@ -106,7 +108,8 @@ for ((run = 1; run <= times; ++run)); do
     done
     [[ -n $answered ]] || fail "launch $run: the collection did not come up within 10 s"
     elapsed=$((answered - start))
-    echo "launch $run: front page shown and clicked after ${clicked:-?} ms, collection up after $elapsed ms"
+    echo "launch $run: first picture after $painted ms, front page shown and clicked after ${clicked:-?} ms," \
+        "collection up after $elapsed ms"
     ((elapsed > worst)) && worst=$elapsed
     quit
 done
