@@ -35,7 +35,9 @@ struct Renderer::State {
     DisplayList list;
     DisplayList lastList; // Keeps the last frame's rasters alive until they have been compared.
     DamageGrid damage;
+    ShapeCache shapes;
     PixelBox painted;
+    std::vector<PixelBox> regions;
     QualityLevel quality = Quality::smoothing();
     std::optional<int64_t> renderedFrame;
 };
@@ -64,14 +66,16 @@ bool Renderer::Render() {
     // A picture that does not follow on the last frame's is a still, and must be sharp at once.
     const bool animated = std::exchange(state.renderedFrame, Time::frameCount()) == Time::frameCount() - 1;
     RasterCache::inst().BeginFrame(animated);
+    state.shapes.BeginFrame();
     std::swap(state.list, state.lastList);
     Record(state.list, state.size);
 
     if (std::exchange(state.quality, Quality::smoothing()) != Quality::smoothing())
         Invalidate();
     state.painted = {};
-    for (const PixelBox& region : state.damage.Compare(state.list.commands(), state.size)) {
-        PaintRegion(state.surface.get(), state.list.commands(), region);
+    state.regions = state.damage.Compare(state.list.commands(), state.size);
+    for (const PixelBox& region : state.regions) {
+        PaintRegion(state.surface.get(), state.list.commands(), region, &state.shapes);
         state.painted = state.painted.Union(region);
     }
     cairo_surface_flush(state.surface.get());
@@ -88,6 +92,17 @@ void Renderer::ReleaseUnusedArt() {
 
 Rect Renderer::paintedRegion() const {
     return _state->painted.rect();
+}
+
+std::vector<Rect> Renderer::paintedRegions() const {
+    std::vector<Rect> regions;
+    for (const PixelBox& region : _state->regions)
+        regions.push_back(region.rect());
+    return regions;
+}
+
+int Renderer::copiedShapes() const {
+    return _state->shapes.found();
 }
 
 IVec2 Renderer::size() const {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
@@ -25,8 +26,11 @@ public:
     // Frees the rasters of the pictures and texts that are not on the screen.
     static void ReleaseUnusedArt();
 
-    // The box around what the last Render painted.
+    // The box around what the last Render painted, and the boxes that it painted.
     Rect paintedRegion() const;
+    std::vector<Rect> paintedRegions() const;
+    // How many small shapes the last Render copied from those it keeps, rather than traced them afresh.
+    int copiedShapes() const;
     IVec2 size() const;
     std::span<const uint32_t> pixels() const; // 0xAARRGGBB, row by row.
     Color PixelAt(IVec2 pixel) const;

@@ -65,6 +65,8 @@ public:
     bool OnKey(Key key) override { return HoldsSelection() && selected()->OnKey(key); }
     bool OnText(std::string_view text) override { return HoldsSelection() && selected()->OnText(text); }
 
+    WidgetCanvas& root() const { return _root; }
+
 private:
     bool HoldsSelection() const {
         return selected() && selected()->isActiveAndEnabled() &&
@@ -78,8 +80,9 @@ WidgetCanvas& WidgetCanvas::Create(std::string name, int order, SceneObject* par
     return SceneObject::Create(std::move(name), parent).Add<WidgetCanvas>(order);
 }
 
-bool WidgetCanvas::IsOverWidget(Vec2 screenPoint) {
-    return dynamic_cast<Sheet*>(Layer::At(Screen::FlipY(screenPoint))) != nullptr;
+WidgetCanvas* WidgetCanvas::At(Vec2 screenPoint) {
+    const auto* sheet = dynamic_cast<Sheet*>(Layer::At(Screen::FlipY(screenPoint)));
+    return sheet ? &sheet->root() : nullptr;
 }
 
 Widget* WidgetCanvas::selected() {

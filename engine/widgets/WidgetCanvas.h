@@ -22,7 +22,9 @@ public:
     explicit WidgetCanvas(int order) : _order(order) {}
 
     // Whether a press at this point (y up) would go to a widget of any canvas.
-    static bool IsOverWidget(Vec2 screenPoint);
+    static bool IsOverWidget(Vec2 screenPoint) { return At(screenPoint) != nullptr; }
+    // The canvas that a press at this point (y up) would go to, or null when another layer or none takes it.
+    static WidgetCanvas* At(Vec2 screenPoint);
     // The button or field that was pressed last; a press on any other widget clears it.
     static Widget* selected();
 

@@ -69,6 +69,20 @@ TEST_F(RendererTest, PaintsOnlyWhereSomethingChanged) {
     EXPECT_EQ(At(300, 600), BLUE);
 }
 
+TEST_F(RendererTest, ChangesFarApartArePaintedApart) {
+    Color lamp = RED;
+    Show([&](Canvas& canvas) {
+        for (const Vec2 place : {Vec2{100, 600}, Vec2{500, 600}, Vec2{300, 1000}})
+            canvas.Fill(Path::Circle(place, 20), lamp);
+    });
+    lamp = BLUE;
+    EXPECT_TRUE(renderer.Render());
+    EXPECT_THAT(renderer.paintedRegions(),
+                ElementsAre(Rect{64, 576, 64, 64}, Rect{480, 576, 64, 64}, Rect{256, 960, 64, 64}));
+    EXPECT_EQ(At(500, 600), BLUE);
+    EXPECT_EQ(DifferenceFromFresh(renderer), 0);
+}
+
 void DrawSomething(Canvas& canvas, uint64_t seed) {
     static const Picture::Ref PICTURE = HalfPicture("white");
     Random random(seed);
@@ -169,6 +183,40 @@ TEST_F(RendererTest, AMaskLetsThroughWhereItIsOpaqueOrTheReverse) {
         EXPECT_EQ(At(150, 50), reversed ? Ground() : RED);
         EXPECT_EQ(At(250, 50), Ground());
     }
+}
+
+// Outside a mask a turned picture is resampled by the renderer itself, inside one by cairo: the two must agree.
+TEST_F(RendererTest, ATurnedPictureIsFilteredAlikeInsideAndOutsideAMask) {
+    static const Picture::Ref PICTURE = HalfPicture("#3399ee");
+    const auto draw = [](Canvas& canvas) {
+        for (const float degrees : {17.0f, 30.0f, 135.0f, -60.0f}) {
+            const CanvasScope scope(canvas);
+            canvas.Transform(Affine::Translation({320, 150 + 2.5f * (degrees + 60)}) * Affine::Rotation(degrees) *
+                             Affine::Scaling(Vec2(1.3f)));
+            canvas.DrawPicture(PICTURE, {-100, -50, 200, 100}, Color::White().WithAlpha(0.6f));
+        }
+    };
+    Show([&](Canvas& canvas) {
+        canvas.FillRect(WHOLE_SCREEN, RED);
+        draw(canvas);
+    });
+    Renderer masked(Screen::SIZE);
+    sketch.draw = [&](Canvas& canvas) {
+        canvas.FillRect(WHOLE_SCREEN, RED);
+        canvas.BeginMasked();
+        draw(canvas);
+        canvas.BeginMask();
+        canvas.FillRect(WHOLE_SCREEN, Color::White());
+        canvas.EndMasked(false);
+    };
+    masked.Render();
+    const auto ours = std::as_bytes(renderer.pixels());
+    const auto theirs = std::as_bytes(masked.pixels());
+    int greatest = 0;
+    for (size_t index = 0; index < ours.size(); ++index)
+        greatest = std::max(greatest, std::abs(static_cast<int>(ours[index]) - static_cast<int>(theirs[index])));
+    EXPECT_LE(greatest, 3);
+    EXPECT_NE(At(320, 150), RED) << "the picture shows";
 }
 
 TEST_F(RendererTest, TilesLeaveNoSeamsAtAnOddScale) {

@@ -90,9 +90,10 @@ struct Program {
         killing.add_option("--times", times)->check(CLI::PositiveNumber);
         killing.add_option("--seed", seed);
 
-        Command("bench", "Measure frame times, stage entry and memory", [this] {
-            return RunBench(text);
-        }).add_option("--only", text, "Only screens whose names contain this");
+        Command("bench", "Measure frame times, stage entry and memory", [this] { return RunBench(text); })
+            .add_option(
+                "--only", text,
+                "Only screens and measures (start-picture, stage-entries, returning-player) whose names contain this");
     }
 };
 

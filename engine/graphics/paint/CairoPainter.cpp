@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Quality.h"
 #include "engine/graphics/paint/RasterCache.h"
+#include "engine/graphics/paint/Resampler.h"
 
 namespace mirvel {
 namespace {
@@ -18,12 +19,55 @@ cairo_antialias_t SmoothingOf(QualityLevel level) {
     return level == QualityLevel::Medium ? CAIRO_ANTIALIAS_FAST : CAIRO_ANTIALIAS_NONE;
 }
 
+void SetMatrix(cairo_t* cairo, const Affine& transform) {
+    const auto& [xAxis, yAxis, offset] = transform;
+    const cairo_matrix_t matrix{xAxis.x, xAxis.y, yAxis.x, yAxis.y, offset.x, offset.y};
+    cairo_set_matrix(cairo, &matrix);
+}
+
+void Trace(cairo_t* cairo, const Path& path) {
+    const Vec2* next = path.points().data();
+    for (const Path::Verb verb : path.verbs()) {
+        if (verb == Path::Verb::Close) {
+            cairo_close_path(cairo);
+        } else if (verb == Path::Verb::Curve) {
+            cairo_curve_to(cairo, next[0].x, next[0].y, next[1].x, next[1].y, next[2].x, next[2].y);
+            next += 3;
+        } else {
+            (verb == Path::Verb::Move ? cairo_move_to : cairo_line_to)(cairo, next->x, next->y);
+            ++next;
+        }
+    }
+}
+
+void Prime(cairo_t* cairo, QualityLevel quality) {
+    cairo_set_antialias(cairo, SmoothingOf(quality));
+    cairo_set_fill_rule(cairo, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+}
+
+// The shapes that the cache may keep, with the source, clip and matrix set.
+void DrawShape(cairo_t* cairo, const DrawCommand::Shape& shape) {
+    if (const auto* fill = std::get_if<DrawCommand::FillRoundRect>(&shape)) {
+        Trace(cairo, Path::Rectangle(fill->rect, fill->radius));
+        cairo_fill(cairo);
+    } else if (const auto* path = std::get_if<DrawCommand::FillPath>(&shape)) {
+        Trace(cairo, path->path);
+        cairo_fill(cairo);
+    } else if (const auto* stroke = std::get_if<DrawCommand::StrokePath>(&shape)) {
+        const double dash = stroke->style.dash;
+        cairo_set_dash(cairo, &dash, dash > 0 ? 1 : 0, 0);
+        cairo_set_line_width(cairo, stroke->style.width);
+        cairo_set_line_cap(cairo, stroke->style.roundCaps ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_BUTT);
+        Trace(cairo, stroke->path);
+        cairo_stroke(cairo);
+    }
+}
+
 class CairoPainter {
 public:
-    explicit CairoPainter(cairo_surface_t* surface) : _context(cairo_create(surface)) {
-        cairo_set_antialias(_cairo, SmoothingOf(Quality::smoothing()));
-        cairo_set_fill_rule(_cairo, CAIRO_FILL_RULE_EVEN_ODD);
-        cairo_set_line_join(_cairo, CAIRO_LINE_JOIN_ROUND);
+    CairoPainter(cairo_surface_t* surface, ShapeCache* shapes) : _context(cairo_create(surface)), _shapes(shapes) {
+        Prime(_cairo, _quality);
     }
 
     void Run(const DrawCommand& command, const PixelBox& clip) {
@@ -38,20 +82,31 @@ private:
         cairo_paint(_cairo);
     }
 
-    void Draw(const DrawCommand::FillRoundRect& fill) { Fill(Path::Rectangle(fill.rect, fill.radius)); }
-    void Draw(const DrawCommand::FillPath& fill) { Fill(fill.path); }
+    void Draw(const DrawCommand::FillRoundRect&) { DrawKeptShape(); }
+    void Draw(const DrawCommand::FillPath&) { DrawKeptShape(); }
+    void Draw(const DrawCommand::StrokePath&) { DrawKeptShape(); }
 
-    void Draw(const DrawCommand::StrokePath& stroke) {
+    void DrawKeptShape() {
+        const auto draw = [this](cairo_t* cairo, const Affine& toPixels) {
+            Prime(cairo, _quality);
+            SetMatrix(cairo, toPixels);
+            DrawShape(cairo, _command->shape);
+        };
+        const auto stamp = _shapes ? _shapes->Find(*_command, SmoothingOf(_quality), draw) : std::nullopt;
         Prepare();
-        const double dash = stroke.style.dash;
-        cairo_set_dash(_cairo, &dash, dash > 0 ? 1 : 0, 0);
-        cairo_set_line_width(_cairo, stroke.style.width);
-        cairo_set_line_cap(_cairo, stroke.style.roundCaps ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_BUTT);
-        Trace(stroke.path);
-        cairo_stroke(_cairo);
+        if (!stamp)
+            return DrawShape(_cairo, _command->shape);
+        cairo_identity_matrix(_cairo);
+        cairo_set_source_surface(_cairo, stamp->surface, stamp->corner.x, stamp->corner.y);
+        cairo_paint(_cairo);
     }
 
     void Draw(const DrawCommand::PaintRaster& paint) {
+        const Affine& placement = _command->transform;
+        const bool turned = placement.xAxis.y != 0 || placement.yAxis.x != 0;
+        if (turned && _groups == 0 && _command->blend == Blend::Normal) {
+            return PaintResampled(cairo_get_target(_cairo), *paint.raster, placement, _command->color.a, _clip);
+        }
         Prepare();
         cairo_set_source_surface(_cairo, paint.raster->surface.get(), 0, 0);
         cairo_pattern_set_filter(cairo_get_source(_cairo), CAIRO_FILTER_BILINEAR);
@@ -61,14 +116,16 @@ private:
     void Draw(const DrawCommand::BeginGroup&) {
         Prepare();
         cairo_push_group(_cairo);
+        ++_groups;
     }
 
     // Popping a group also brings back the clip, matrix and operator that it was pushed with.
     void Draw(const DrawCommand::EndClip& end) {
         cairo_pop_group_to_source(_cairo);
+        --_groups;
         if (end.reversed)
             TraceClipBox();
-        Trace(end.path);
+        Trace(_cairo, end.path);
         cairo_fill(_cairo);
     }
 
@@ -78,12 +135,7 @@ private:
         cairo_paint(_cairo);
         cairo_pop_group_to_source(_cairo);
         cairo_paint(_cairo);
-    }
-
-    void Fill(const Path& path) {
-        Prepare();
-        Trace(path);
-        cairo_fill(_cairo);
+        _groups -= 2;
     }
 
     void Prepare() {
@@ -92,32 +144,18 @@ private:
         TraceClipBox();
         cairo_clip(_cairo);
 
-        const auto& [xAxis, yAxis, offset] = _command->transform;
-        const cairo_matrix_t matrix{xAxis.x, xAxis.y, yAxis.x, yAxis.y, offset.x, offset.y};
-        cairo_set_matrix(_cairo, &matrix);
+        SetMatrix(_cairo, _command->transform);
         cairo_set_operator(_cairo, OperatorOf(_command->blend));
         SetSourceColor(_cairo, _command->color);
     }
 
     void TraceClipBox() { cairo_rectangle(_cairo, _clip.min.x, _clip.min.y, _clip.size().x, _clip.size().y); }
 
-    void Trace(const Path& path) {
-        const Vec2* next = path.points().data();
-        for (const Path::Verb verb : path.verbs()) {
-            if (verb == Path::Verb::Close) {
-                cairo_close_path(_cairo);
-            } else if (verb == Path::Verb::Curve) {
-                cairo_curve_to(_cairo, next[0].x, next[0].y, next[1].x, next[1].y, next[2].x, next[2].y);
-                next += 3;
-            } else {
-                (verb == Path::Verb::Move ? cairo_move_to : cairo_line_to)(_cairo, next->x, next->y);
-                ++next;
-            }
-        }
-    }
-
     CairoContext _context;
     cairo_t* _cairo = _context.get();
+    ShapeCache* _shapes;
+    int _groups = 0; // Open, so that what is painted goes to a sheet of cairo's own.
+    QualityLevel _quality = Quality::smoothing();
     const DrawCommand* _command = nullptr;
     PixelBox _clip;
 };
@@ -125,8 +163,9 @@ private:
 } // namespace
 
 // The two ends of a group have the same bounds and its content lies within them, so a group is skipped whole.
-void PaintRegion(cairo_surface_t* surface, std::span<const DrawCommand> commands, const PixelBox& region) {
-    CairoPainter painter(surface);
+void PaintRegion(cairo_surface_t* surface, std::span<const DrawCommand> commands, const PixelBox& region,
+                 ShapeCache* shapes) {
+    CairoPainter painter(surface, shapes);
     for (const DrawCommand& command : commands) {
         if (const PixelBox clip = command.bounds.Intersection(region); !clip.empty())
             painter.Run(command, clip);

@@ -1,67 +1,16 @@
 #include "engine/graphics/paint/DamageGrid.h"
 
-#include <cstring>
+#include <algorithm>
 #include <utility>
+
+#include "engine/graphics/paint/Fingerprint.h"
 
 namespace mirvel {
 namespace {
 
 constexpr int TILE_PIXELS = 32;
-
-uint64_t Mix(uint64_t fingerprint, uint64_t word) {
-    const uint64_t bits = (fingerprint ^ word) * 0x9E3779B97F4A7C15;
-    return bits ^ bits >> 29;
-}
-
-class Fingerprint {
-public:
-    explicit Fingerprint(const DrawCommand& command) {
-        Add(command.shape.index(), command.transform, command.color, command.blend, command.bounds);
-        std::visit([this](const auto& shape) { AddShape(shape); }, command.shape);
-    }
-
-    uint64_t value() const { return _value; }
-
-private:
-    void AddShape(const DrawCommand::FillBounds&) {}
-    void AddShape(const DrawCommand::FillRoundRect& fill) { Add(fill.rect, fill.radius); }
-    void AddShape(const DrawCommand::FillPath& fill) { AddPath(fill.path); }
-    void AddShape(const DrawCommand::PaintRaster& paint) { Add(paint.raster.get()); }
-    void AddShape(const DrawCommand::BeginGroup&) {}
-    void AddShape(const DrawCommand::EndMask& end) { Add(end.reversed); }
-
-    void AddShape(const DrawCommand::StrokePath& stroke) {
-        AddPath(stroke.path);
-        Add(stroke.style.width, stroke.style.roundCaps, stroke.style.dash);
-    }
-
-    void AddShape(const DrawCommand::EndClip& end) {
-        AddPath(end.path);
-        Add(end.reversed);
-    }
-
-    void AddPath(const Path& path) {
-        for (const Path::Verb verb : path.verbs())
-            Add(verb);
-        for (const Vec2 point : path.points())
-            Add(point);
-    }
-
-    // The values must have no padding.
-    template <class T, class... Rest>
-    void Add(const T& value, const Rest&... rest) {
-        // A pointer is mixed in by its address, which is what names a picture or a font here.
-        // NOLINTBEGIN(bugprone-sizeof-expression)
-        std::array<uint64_t, (sizeof(T) + sizeof(uint64_t) - 1) / sizeof(uint64_t)> words{};
-        std::memcpy(words.data(), &value, sizeof(T));
-        // NOLINTEND(bugprone-sizeof-expression)
-        for (const uint64_t word : words)
-            _value = Mix(_value, word);
-        (Add(rest), ...);
-    }
-
-    uint64_t _value = 1;
-};
+// Changes this close in a row are painted as one, which paints what lies across the gap once rather than twice.
+constexpr int JOINED_GAP_TILES = 1;
 
 std::vector<uint64_t> FingerprintTiles(std::span<const DrawCommand> commands, IVec2 grid) {
     std::vector<uint64_t> tiles(static_cast<size_t>(grid.x) * grid.y);
@@ -71,7 +20,7 @@ std::vector<uint64_t> FingerprintTiles(std::span<const DrawCommand> commands, IV
         const IVec2 last = (command.bounds.max - 1) / TILE_PIXELS;
         for (int row = first.y; row <= last.y; ++row) {
             for (int tile = row * grid.x + first.x; tile <= row * grid.x + last.x; ++tile)
-                tiles[tile] = Mix(tiles[tile], fingerprint);
+                tiles[tile] = Fingerprint::Mix(tiles[tile], fingerprint);
         }
     }
     return tiles;
@@ -85,20 +34,34 @@ std::vector<PixelBox> DamageGrid::Compare(std::span<const DrawCommand> commands,
     if (before.size() != _tiles.size())
         return {{{0, 0}, pixels}};
 
+    const auto changed = [&](int row, int column) {
+        return column < grid.x && before[row * grid.x + column] != _tiles[row * grid.x + column];
+    };
     std::vector<PixelBox> regions;
+    std::vector<size_t> open; // The regions that reach down to the row above.
     for (int row = 0; row < grid.y; ++row) {
-        PixelBox changed;
+        std::vector<size_t> reaching;
         for (int column = 0; column < grid.x; ++column) {
-            const IVec2 corner = IVec2(column, row) * TILE_PIXELS;
-            if (before[row * grid.x + column] != _tiles[row * grid.x + column])
-                changed = changed.Union({corner, glm::min(corner + TILE_PIXELS, pixels)});
+            if (!changed(row, column))
+                continue;
+            const int first = column;
+            while (changed(row, column + 1) || changed(row, column + 1 + JOINED_GAP_TILES))
+                ++column;
+            const IVec2 corner = IVec2(first, row) * TILE_PIXELS;
+            const PixelBox run{corner, glm::min(IVec2(column + 1, row + 1) * TILE_PIXELS, pixels)};
+            const auto below = std::ranges::find_if(open, [&](size_t region) {
+                return regions[region].min.x < run.max.x && run.min.x < regions[region].max.x;
+            });
+            if (below == open.end()) {
+                reaching.push_back(regions.size());
+                regions.push_back(run);
+            } else {
+                regions[*below] = regions[*below].Union(run);
+                reaching.push_back(*below);
+                open.erase(below);
+            }
         }
-        if (changed.empty())
-            continue;
-        if (!regions.empty() && regions.back().max.y == changed.min.y)
-            regions.back() = regions.back().Union(changed);
-        else
-            regions.push_back(changed);
+        open = std::move(reaching);
     }
     return regions;
 }

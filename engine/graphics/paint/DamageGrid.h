@@ -12,7 +12,8 @@ namespace mirvel {
 // commands that reach into it, in their order. Rasters count by address, so the last frame's must still be alive.
 class DamageGrid {
 public:
-    // The regions to paint again: one for each run of tile rows with a change.
+    // The regions to paint again: the changed tiles of each row in runs, and runs that touch the row above joined
+    // to what they touch, so that changes far apart are painted apart.
     std::vector<PixelBox> Compare(std::span<const DrawCommand> commands, IVec2 pixels);
     void Invalidate() { _tiles.clear(); }
 

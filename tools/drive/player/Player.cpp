@@ -11,6 +11,8 @@
 #include "engine/system/Device.h"
 #include "engine/system/Prefs.h"
 #include "engine/system/Resources.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/WidgetCanvas.h"
 #include "framework/editing/EditorFiles.h"
 #include "framework/windows/WindowManager.h"
 #include "lobby/flow/LobbyUtils.h"
@@ -24,7 +26,6 @@
 namespace mirvel::drive {
 namespace {
 
-constexpr const char* COLLECTION_ENTRY = "FrontPage/Page/Puzzles";
 constexpr float SCROLL_SETTLE_SECONDS = 0.35f;
 constexpr float LOOK_SCALE = 0.25f;
 constexpr int MAX_WHEEL_TURNS = 200;
@@ -213,6 +214,21 @@ std::optional<Vec2> Player::Reach(const Element& element) {
             if (hit && hit->IsWithin(&element) && Layer::At(point)->order() == Layer::TOOLKIT_ORDER)
                 return point;
         }
+    }
+    return std::nullopt;
+}
+
+std::optional<Vec2> Player::Reach(const SceneObject& object) {
+    const auto* widget = object.Get<widgets::Widget>();
+    const auto* button = dynamic_cast<const widgets::Button*>(widget);
+    if (!widget || !object.activeInHierarchy() || (button && !button->interactable))
+        return std::nullopt;
+    const Vec2 point = widget->screenRect().center();
+    const widgets::WidgetCanvas* canvas = widgets::WidgetCanvas::At(point);
+    const widgets::Widget* hit = canvas ? canvas->HitTest(point) : nullptr;
+    for (const SceneObject* within = hit ? &hit->object() : nullptr; within; within = within->parent()) {
+        if (within == &object)
+            return Screen::FlipY(point);
     }
     return std::nullopt;
 }

@@ -26,6 +26,8 @@ class Player {
 public:
     static constexpr float PATIENCE_SECONDS = 15;
     static constexpr DateTime FIRST_DAY{2025, 3, 10, 12};
+    // The front page's way into the puzzle collection.
+    static constexpr const char* COLLECTION_ENTRY = "FrontPage/Page/Puzzles";
 
     // Opens the save in the folder; the app starts with Launch.
     explicit Player(const std::filesystem::path& dataFolder);
@@ -74,6 +76,8 @@ public:
     Vec2 Locate(std::string_view path) const;
     // A point at which a finger would hit the element or something inside it.
     static std::optional<Vec2> Reach(const Element& element);
+    // The same for the widget of a scene object, which must be active, and interactable if it is a button.
+    static std::optional<Vec2> Reach(const SceneObject& object);
 
     // Paints the screen, small and for nobody, so that the drawing code runs too.
     void Look();

@@ -1,10 +1,14 @@
 #include <unistd.h>
 
+#include <chrono>
 #include <ctime>
 #include <fstream>
 
 #include "engine/graphics/Renderer.h"
+#include "engine/loop/Engine.h"
 #include "engine/loop/Layer.h"
+#include "framework/windows/WindowManager.h"
+#include "lobby/model/LobbyModel.h"
 #include "tools/drive/player/Isolation.h"
 #include "tools/drive/runs/Runs.h"
 #include "tools/drive/runs/Shots.h"
@@ -19,6 +23,8 @@ constexpr int FRAMES = 30;
 constexpr float SETTLE_SECONDS = 5;
 constexpr int MARATHON_STAGES = 1000;
 constexpr int MARATHON_CHECKS = 4;
+constexpr int EARLIER_STAGES = 12;
+constexpr float LONGEST_START_SECONDS = 15;
 
 // The main thread's processor time, so that other programs on the machine disturb the figures less.
 double Milliseconds(const std::function<void()>& work) {
@@ -30,6 +36,12 @@ double Milliseconds(const std::function<void()>& work) {
     const double start = now();
     work();
     return now() - start;
+}
+
+double WallMilliseconds(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 double ResidentMebibytes() {
@@ -83,6 +95,62 @@ void TimeStart(Player& player, const Report& report) {
                        })));
 }
 
+// A player who agreed at the gate and won stages in an earlier life starts the app again. The front page is usable
+// once a press on its way into the collection would reach it and the start picture, which covers the collection,
+// has gone. Frames follow each other without waiting for a display: the virtual time is what the app waits for, the
+// wall time what its work takes.
+void TimeReturn(const Report& report) {
+    const ScratchFolder save;
+    const Outcome earlier = RunIsolated([&](const Report&) {
+        Player player(save.path());
+        player.Launch();
+        RunCommands(player, fmt::format("play ONE_LINE {}", EARLIER_STAGES));
+    });
+    if (!earlier.failure.empty())
+        throw DriveError("the earlier life failed: {}", earlier.failure);
+
+    const auto reachEntry = []() -> std::optional<Vec2> {
+        const SceneObject* entry = FindObject(Player::COLLECTION_ENTRY);
+        return entry ? Player::Reach(*entry) : std::nullopt;
+    };
+    const auto covered = [] { return WindowManager::IsOpened(WindowId::PRELOAD); };
+    std::optional<Player> player;
+    std::optional<int> takesTouches;
+    std::optional<int> uncovered;
+    int frames = 0;
+    double processor = 0;
+    const double wall = WallMilliseconds([&] {
+        processor = Milliseconds([&] {
+            player.emplace(save.path());
+            Renderer renderer(DESIGN_PIXELS);
+            player->Launch(Start::Raw);
+            for (frames = 1;; ++frames) {
+                renderer.Render();
+                if (!takesTouches && reachEntry())
+                    takesTouches = frames;
+                if (!uncovered && WindowManager::IsOpened(WindowId::LOBBY) && !covered())
+                    uncovered = frames;
+                if (takesTouches && uncovered)
+                    break;
+                if (frames * Engine::FRAME_SECONDS > LONGEST_START_SECONDS)
+                    throw DriveError("the front page was not usable within {} s", LONGEST_START_SECONDS);
+                player->Step();
+            }
+        });
+    });
+    player->Tap(*reachEntry());
+    if (reachEntry() || covered() || !WindowManager::IsOpened(WindowId::LOBBY))
+        throw DriveError("the front page took the press but did not open the collection");
+    if (LobbyModel::inst().FetchPassCount(GameName::ONE_LINE) < EARLIER_STAGES)
+        throw DriveError("the earlier life left {} stages won", LobbyModel::inst().FetchPassCount(GameName::ONE_LINE));
+    const auto seconds = [](int frame) { return frame * Engine::FRAME_SECONDS; };
+    report(
+        fmt::format("returning player to a usable front page: {:.2f} s virtual ({} frames; it takes touches after "
+                    "{:.2f} s, the start picture has gone after {:.2f} s); the work took {:.0f} ms wall, {:.0f} ms "
+                    "of the main thread",
+                    seconds(frames), frames, seconds(*takesTouches), seconds(*uncovered), wall, processor));
+}
+
 void TimeEntries(Player& player, const Report& report) {
     player.Launch();
     Renderer renderer(DESIGN_PIXELS);
@@ -120,8 +188,15 @@ bool RunBench(const std::string& only) {
     std::vector<Job> jobs;
     for (const Shot& shot : AllShots(only))
         jobs.push_back(measure([shot](Player& player, const Report& report) { TimeShot(player, shot, report); }));
-    if (only.empty())
-        jobs.insert(jobs.end(), {measure(TimeStart), measure(TimeEntries)});
+    const std::vector<std::pair<std::string, Job>> measures{
+        {"start-picture", measure(TimeStart)},
+        {"stage-entries", measure(TimeEntries)},
+        {"returning-player", TimeReturn},
+    };
+    for (const auto& [name, job] : measures) {
+        if (name.find(only) != std::string::npos)
+            jobs.push_back(job);
+    }
 
     fmt::print(
         "Milliseconds a frame when all is painted; then of {} frames left alone, and how many of those were painted.\n",
