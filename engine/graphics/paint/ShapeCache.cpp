@@ -55,7 +55,7 @@ std::optional<ShapeCache::Stamp> ShapeCache::Find(const DrawCommand& command, ca
     Affine local = command.transform;
     local.offset -= shift;
     const PixelBox box = PixelBox::Around(local.Bounds(*extent));
-    if (box.empty() || box.size().x * box.size().y > LARGEST_AREA)
+    if (box.empty() || int64_t{box.size().x} * box.size().y > LARGEST_AREA)
         return std::nullopt;
 
     const uint64_t key =
