@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/graphics/Palette.h"
 #include "engine/graphics/paint/Artwork.h"
+#include "engine/graphics/paint/CairoHandles.h"
 #include "engine/system/Files.h"
 #include "engine/system/Resources.h"
 
@@ -184,21 +185,6 @@ private:
     Vec2 _size;
 };
 
-void Trace(cairo_t* cairo, const Path& path) {
-    const Vec2* next = path.points().data();
-    for (const Path::Verb verb : path.verbs()) {
-        if (verb == Path::Verb::Close) {
-            cairo_close_path(cairo);
-        } else if (verb == Path::Verb::Curve) {
-            cairo_curve_to(cairo, next[0].x, next[0].y, next[1].x, next[1].y, next[2].x, next[2].y);
-            next += 3;
-        } else {
-            (verb == Path::Verb::Move ? cairo_move_to : cairo_line_to)(cairo, next->x, next->y);
-            ++next;
-        }
-    }
-}
-
 class FilledPicture final : public Picture, public Artwork {
 public:
     FilledPicture(Vec2 size, std::vector<std::pair<Path, Paint>> fills) : _size(size), _fills(std::move(fills)) {}
@@ -211,7 +197,7 @@ public:
         cairo_save(cairo);
         cairo_set_fill_rule(cairo, CAIRO_FILL_RULE_EVEN_ODD);
         for (const auto& [path, paint] : _fills) {
-            Trace(cairo, path);
+            TracePath(cairo, path);
             SetSourceColor(cairo, paint.color());
             cairo_fill(cairo);
         }
@@ -243,7 +229,7 @@ public:
         cairo_set_line_width(cairo, _width);
         cairo_set_line_cap(cairo, _roundCaps ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_BUTT);
         cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
-        Trace(cairo, _path);
+        TracePath(cairo, _path);
         SetSourceColor(cairo, _paint.color());
         cairo_stroke(cairo);
         cairo_restore(cairo);

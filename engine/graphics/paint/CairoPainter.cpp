@@ -25,21 +25,6 @@ void SetMatrix(cairo_t* cairo, const Affine& transform) {
     cairo_set_matrix(cairo, &matrix);
 }
 
-void Trace(cairo_t* cairo, const Path& path) {
-    const Vec2* next = path.points().data();
-    for (const Path::Verb verb : path.verbs()) {
-        if (verb == Path::Verb::Close) {
-            cairo_close_path(cairo);
-        } else if (verb == Path::Verb::Curve) {
-            cairo_curve_to(cairo, next[0].x, next[0].y, next[1].x, next[1].y, next[2].x, next[2].y);
-            next += 3;
-        } else {
-            (verb == Path::Verb::Move ? cairo_move_to : cairo_line_to)(cairo, next->x, next->y);
-            ++next;
-        }
-    }
-}
-
 void Prime(cairo_t* cairo, QualityLevel quality) {
     cairo_set_antialias(cairo, SmoothingOf(quality));
     cairo_set_fill_rule(cairo, CAIRO_FILL_RULE_EVEN_ODD);
@@ -49,17 +34,17 @@ void Prime(cairo_t* cairo, QualityLevel quality) {
 // The shapes that the cache may keep, with the source, clip and matrix set.
 void DrawShape(cairo_t* cairo, const DrawCommand::Shape& shape) {
     if (const auto* fill = std::get_if<DrawCommand::FillRoundRect>(&shape)) {
-        Trace(cairo, Path::Rectangle(fill->rect, fill->radius));
+        TracePath(cairo, Path::Rectangle(fill->rect, fill->radius));
         cairo_fill(cairo);
     } else if (const auto* path = std::get_if<DrawCommand::FillPath>(&shape)) {
-        Trace(cairo, path->path);
+        TracePath(cairo, path->path);
         cairo_fill(cairo);
     } else if (const auto* stroke = std::get_if<DrawCommand::StrokePath>(&shape)) {
         const double dash = stroke->style.dash;
         cairo_set_dash(cairo, &dash, dash > 0 ? 1 : 0, 0);
         cairo_set_line_width(cairo, stroke->style.width);
         cairo_set_line_cap(cairo, stroke->style.roundCaps ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_BUTT);
-        Trace(cairo, stroke->path);
+        TracePath(cairo, stroke->path);
         cairo_stroke(cairo);
     }
 }
@@ -125,7 +110,7 @@ private:
         --_groups;
         if (end.reversed)
             TraceClipBox();
-        Trace(_cairo, end.path);
+        TracePath(_cairo, end.path);
         cairo_fill(_cairo);
     }
 
