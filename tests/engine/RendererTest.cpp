@@ -35,12 +35,7 @@ Picture::Ref HalfPicture(std::string_view color) {
 int DifferenceFromFresh(const Renderer& renderer) {
     Renderer fresh(renderer.size());
     fresh.Render();
-    const auto ours = std::as_bytes(renderer.pixels());
-    const auto theirs = std::as_bytes(fresh.pixels());
-    int greatest = 0;
-    for (size_t index = 0; index < ours.size(); ++index)
-        greatest = std::max(greatest, std::abs(static_cast<int>(ours[index]) - static_cast<int>(theirs[index])));
-    return greatest;
+    return GreatestDifference(renderer, fresh);
 }
 
 class RendererTest : public testing::Test {
@@ -210,12 +205,7 @@ TEST_F(RendererTest, ATurnedPictureIsFilteredAlikeInsideAndOutsideAMask) {
         canvas.EndMasked(false);
     };
     masked.Render();
-    const auto ours = std::as_bytes(renderer.pixels());
-    const auto theirs = std::as_bytes(masked.pixels());
-    int greatest = 0;
-    for (size_t index = 0; index < ours.size(); ++index)
-        greatest = std::max(greatest, std::abs(static_cast<int>(ours[index]) - static_cast<int>(theirs[index])));
-    EXPECT_LE(greatest, 3);
+    EXPECT_LE(GreatestDifference(renderer, masked), 3);
     EXPECT_NE(At(320, 150), RED) << "the picture shows";
 }
 

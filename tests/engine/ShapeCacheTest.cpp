@@ -6,15 +6,6 @@
 namespace mirvel {
 namespace {
 
-int GreatestDifference(const Renderer& one, const Renderer& other) {
-    const auto ours = std::as_bytes(one.pixels());
-    const auto theirs = std::as_bytes(other.pixels());
-    int greatest = 0;
-    for (size_t index = 0; index < ours.size(); ++index)
-        greatest = std::max(greatest, std::abs(static_cast<int>(ours[index]) - static_cast<int>(theirs[index])));
-    return greatest;
-}
-
 // Small shapes drawn in two frames running are copied from then on, and look as they do when traced afresh.
 TEST(ShapeCacheTest, KeptShapesPaintAsTracedOnes) {
     float drift = 0;
