@@ -124,6 +124,11 @@ void Audio::Play(const AudioClip::Ref& clip, float volume) {
     onPlay().Emit(*clip);
 }
 
+void Audio::StopEffects() {
+    if (mixer().open)
+        Mix_HaltGroup(EFFECT_GROUP);
+}
+
 void Audio::PlayMusic(const AudioClip::Ref& clip, float volume, bool loop) {
     StopMusic();
     if (!clip)
@@ -150,6 +155,17 @@ void Audio::PauseMusic(bool paused) {
 void Audio::MuteMusic(bool muted) {
     mixer().musicMuted = muted;
     ApplyMusicVolume();
+}
+
+int Audio::PlayingEffects() {
+    int playing = 0;
+    for (int voice = MUSIC_VOICE + 1; mixer().open && voice < VOICES; ++voice)
+        playing += Mix_Playing(voice);
+    return playing;
+}
+
+bool Audio::IsMusicPlaying() {
+    return mixer().open && Mix_Playing(MUSIC_VOICE);
 }
 
 Signal<const AudioClip&>& Audio::onPlay() {

@@ -30,11 +30,17 @@ public:
 
     // Sounds overlap. A null clip plays nothing.
     static void Play(const AudioClip::Ref& clip, float volume = 1);
+    // Cuts the sounds that are playing now; the music plays on.
+    static void StopEffects();
 
     static void PlayMusic(const AudioClip::Ref& clip, float volume, bool loop = true);
     static void StopMusic();
     static void PauseMusic(bool paused);
     static void MuteMusic(bool muted);
+
+    // What the device is playing now, paused or not: nothing without a device.
+    static int PlayingEffects();
+    static bool IsMusicPlaying();
 
     // Every clip that starts, device or not: how tests listen.
     static Signal<const AudioClip&>& onPlay();

@@ -18,6 +18,8 @@ SoundTool::SoundTool()
 
 void SoundTool::SwitchSfxMute() {
     _sfxMute = !_sfxMute;
+    if (_sfxMute)
+        Audio::StopEffects(); // Muting is heard at once, also in an effect that has begun.
     OnSwitched(PREFS_KEY_SFX_MUTE, _sfxMute);
 }
 

@@ -39,20 +39,22 @@ void ADCanvasIconInfo::showNativeAD(const VymNaviteAdData& adInfo) {
     ShowTexts(item);
     PlaceBy(adInfo.icon, *panel().NativeAd);
     PlaceBy(adInfo.icon, *_mini.miniAD);
-    const bool isSmall = adInfo.icon.type == VymIconAd::SMALL_ICON;
-    if (isSmall ? ShowSmallIcon(item, adInfo.config) : ShowCard(item, adInfo.config))
-        Reveal(item);
+    if (adInfo.icon.type == VymIconAd::SMALL_ICON)
+        ShowSmallIcon(item, adInfo.config);
+    else if (!ShowCard(item, adInfo.config))
+        return;
+    Reveal(item);
 }
 
-bool ADCanvasIconInfo::ShowSmallIcon(const VymNaviteAdItem& item, const VymADConfig& config) {
-    if (item.icon.empty() && item.imgUrlList.empty()) {
-        Log::Error("@ADCanvasIconInfo no picture for the icon ad {}", item.adId);
-        return false;
-    }
+// The small icon shows without a picture too: it still carries its close icon, and the host is told.
+void ADCanvasIconInfo::ShowSmallIcon(const VymNaviteAdItem& item, const VymADConfig& config) {
     Configure(*_mini.miniAdCloseBtn, config);
-    ShowPicture(item.icon.empty() ? item.firstUrl() : item.icon, *_mini.miniAdImage);
+    const std::string url = item.icon.empty() ? item.firstUrl() : item.icon;
+    if (url.empty())
+        Log::Error("@ADCanvasIconInfo the icon ad {} comes without a picture", item.adId);
+    else
+        ShowPicture(url, *_mini.miniAdImage);
     _mini.miniAD->object().SetActive(true);
-    return true;
 }
 
 bool ADCanvasIconInfo::ShowCard(const VymNaviteAdItem& item, const VymADConfig& config) {

@@ -19,7 +19,7 @@ protected:
     void OnCreate() override;
 
 private:
-    bool ShowSmallIcon(const VymNaviteAdItem& item, const VymADConfig& config);
+    void ShowSmallIcon(const VymNaviteAdItem& item, const VymADConfig& config);
     bool ShowCard(const VymNaviteAdItem& item, const VymADConfig& config);
 
     MiniAdPanel _mini;

@@ -132,5 +132,20 @@ TEST(Audio, ADamagedSoundIsLoggedOnceAndTheOthersPlay) {
     EXPECT_THAT(log.errors, ElementsAre(HasSubstr("noise.wav")));
 }
 
+TEST(Audio, TheEffectsStopAndTheMusicPlaysOn) {
+    const auto window = OpenUnseenWindow();
+    const AudioClip::Ref effect = AudioClip::Load("Sound/finish");
+    Audio::PlayMusic(AudioClip::Load("Sound/ui_stagechange"), 1);
+    Audio::Play(effect);
+    Audio::Play(effect);
+    EXPECT_EQ(Audio::PlayingEffects(), 2);
+
+    Audio::StopEffects();
+    EXPECT_EQ(Audio::PlayingEffects(), 0);
+    EXPECT_TRUE(Audio::IsMusicPlaying());
+    Audio::Play(effect);
+    EXPECT_EQ(Audio::PlayingEffects(), 1) << "a stop is no mute";
+}
+
 } // namespace
 } // namespace mirvel

@@ -51,6 +51,39 @@ TEST_F(SoundTest, ASavedMuteSilencesEverythingWithoutLoading) {
     EXPECT_TRUE(sound.IsMute());
 }
 
+// SDL's dummy driver stands in for a sound card, so that what plays can be asked.
+class SoundDeviceTest : public SoundTest {
+protected:
+    SoundDeviceTest() {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        Audio::Open();
+    }
+    ~SoundDeviceTest() override { Audio::Close(); }
+};
+
+TEST_F(SoundDeviceTest, MutingTheEffectsCutsThosePlayingAndTheMusicPlaysOn) {
+    SoundTool& sound = SoundTool::inst();
+    sound.PlayBGM("Sound/ui_stagechange");
+    sound.PlaySoundEffect("Sound/finish");
+    sound.PlaySound(sound.LoadSound("Sound/finish"));
+    ASSERT_EQ(Audio::PlayingEffects(), 2);
+    ASSERT_TRUE(Audio::IsMusicPlaying());
+
+    sound.SwitchSfxMute();
+    EXPECT_EQ(Audio::PlayingEffects(), 0);
+    EXPECT_TRUE(Audio::IsMusicPlaying());
+    sound.SwitchMusixMute();
+    EXPECT_TRUE(Audio::IsMusicPlaying()) << "muted music goes on unheard";
+
+    sound.PlaySoundEffect("Sound/finish");
+    sound.SwitchSfxMute();
+    EXPECT_EQ(Audio::PlayingEffects(), 0);
+    sound.PlaySoundEffect("Sound/finish");
+    EXPECT_EQ(Audio::PlayingEffects(), 1);
+    sound.SwitchMusixMute();
+    EXPECT_EQ(Audio::PlayingEffects(), 1) << "the music's switch leaves the effects alone";
+}
+
 } // namespace
 
 } // namespace mirvel

@@ -160,6 +160,22 @@ TEST_F(NativeAdTest, TheSmallIconSitsWhereTheHostPutsIt) {
     EXPECT_EQ(Heard(), (Lines{"icon_reportAdShow(a1)", "icon_reportAdClick(a1)", "icon_reportAdclose(a1)"}));
 }
 
+TEST_F(NativeAdTest, ASmallIconWithoutAPictureShowsEmptyAndIsReported) {
+    const Json icon = Json::Object{{"type", 2}};
+    for (const Lines& urls : {Lines{}, Lines{""}}) {
+        SCOPED_TRACE(urls.size());
+        log.errors.clear();
+        app.callIconNaviteData(Ad(2, urls, {{"icon", icon}}));
+        EXPECT_EQ(Heard(), Lines{"icon_reportAdShow(a1)"});
+        EXPECT_TRUE(play::Shows(ICON_GROUP + "/miniAD"));
+        EXPECT_FALSE(play::Shows(ICON_GROUP + "/NativeAd"));
+        EXPECT_EQ(iconView.mini().miniAdImage->picture, nullptr);
+        EXPECT_THAT(log.errors, ElementsAre(HasSubstr("without a picture")));
+        play::Tap(ICON_GROUP + "/miniAD/AdCloseIcon");
+        EXPECT_EQ(Heard(), Lines{"icon_reportAdclose(a1)"});
+    }
+}
+
 TEST(IconPlacement, OffsetsCountInwardsAndStayOnTheScreen) {
     const std::pair<VymIconAd, IconPosition> cases[] = {
         {{0, "right", "top", 10, 20}, {{1, 1}, {-60, -50}}},
