@@ -205,8 +205,9 @@ using SnakeEditorFlow = AppTest;
 TEST_F(SnakeEditorFlow, ASnakeLevelIsPaintedCheckedAndSaved) {
     Play(R"(
         launch scene ColorFillEditor
+        tap COLORFILL_EDIT/BtnSave
         fill COLORFILL_EDIT/lblLevel seven; tap COLORFILL_EDIT/BtnLoad; expect error seven
-        fill COLORFILL_EDIT/lblLevel 99; tap COLORFILL_EDIT/BtnLoad; expect error 1_99
+        fill COLORFILL_EDIT/lblLevel 99; tap COLORFILL_EDIT/BtnLoad; expect count COLORFILL_EDIT/ListGrid 9
         fill COLORFILL_EDIT/lblLevel 3; tap COLORFILL_EDIT/BtnLoad; expect count COLORFILL_EDIT/ListGrid 16
         tap COLORFILL_EDIT/btnLastCol; fill COLORFILL_EDIT/lblRowCount 2; tap COLORFILL_EDIT/BtnLoad
 
@@ -221,6 +222,8 @@ TEST_F(SnakeEditorFlow, ASnakeLevelIsPaintedCheckedAndSaved) {
     )");
     const TextField& tip = player.Get<TextField>("COLORFILL_EDIT/lblSaveTip");
     EXPECT_EQ(tip.text(), "保存关卡1-3    ( 9:5:0 )");
+    // Saving before anything was loaded wrote nothing.
+    EXPECT_FALSE(EditorFiles::Read("Assets/Resources/bundle/ColorFill/0_0.json"));
     const Result<LevelData> saved = ParseLevel(*EditorFiles::Read("Assets/Resources/bundle/ColorFill/1_3.json"), 1, 3);
     ASSERT_TRUE(saved) << saved.error();
     EXPECT_EQ(saved->lstGridData, LevelOfPaths(3, 2, {{RED, {0, 1, 2}}, {GREEN1, {5, 4}}}).lstGridData);

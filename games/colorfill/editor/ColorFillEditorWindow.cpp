@@ -108,18 +108,40 @@ void ColorFillEditorWindow::OnLoadHandle() {
 
     const LevelData& edited = _sketch.levelData();
     if (*level != edited.level || *stage != edited.stage) {
-        // The loader reports only success, and showing the level clears this message.
-        ShowTip(fmt::format("The packs have no sound stage {}_{}.", *level, *stage), "alert");
-        ColorFillLoadTool::LoadLevelData(static_cast<GameMode>(*level - 1), *stage,
-                                         {this, &ColorFillEditorWindow::OnDataLoadComplete}, GameName::COLOR_FILL);
+        OpenLevel(*level, *stage, *columns, *rows);
     } else if (*columns != edited.maxCol || *rows != edited.maxRow) {
         _sketch.CreateNewLevelData(*level, *stage, *columns, *rows);
         InitList();
     }
 }
 
+void ColorFillEditorWindow::OpenLevel(int level, int stage, int columns, int rows) {
+    if (ColorFillEditorTool::HasLevelFile(level, stage, GameName::COLOR_FILL)) {
+        const Result<LevelData> saved = ColorFillEditorTool::ReadLevelData(level, stage, GameName::COLOR_FILL);
+        if (!saved)
+            return Refuse(saved.error());
+        return OnDataLoadComplete(*saved);
+    }
+    const GameMode mode = static_cast<GameMode>(level - 1);
+    if (ColorFillLoadTool::HasLevelData(mode, stage, GameName::COLOR_FILL)) {
+        // The loader logs an unsound level instead of calling back; showing a sound one clears this message.
+        ShowTip(fmt::format("卡包中的关卡{}_{}有误，无法读取", level, stage), "alert");
+        return ColorFillLoadTool::LoadLevelData(mode, stage, {this, &ColorFillEditorWindow::OnDataLoadComplete},
+                                                GameName::COLOR_FILL);
+    }
+    Log::Info("@ColorFillEditorWindow no stage {}_{} yet: a new board", level, stage);
+    _sketch.CreateNewLevelData(level, stage, columns, rows);
+    ShowLevel();
+    ShowTip(fmt::format("新关卡{}_{}：{}列{}行的空白棋盘", level, stage, columns, rows), "ink");
+}
+
 void ColorFillEditorWindow::OnDataLoadComplete(const LevelData& level) {
     _sketch.Load(level);
+    ShowLevel();
+}
+
+void ColorFillEditorWindow::ShowLevel() {
+    const LevelData& level = _sketch.levelData();
     _frmColorFill->lblColCount->SetText(std::to_string(level.maxCol));
     _frmColorFill->lblRowCount->SetText(std::to_string(level.maxRow));
     _frmColorFill->lblIndexTip->SetText(fmt::format("当前显示关卡： {}_{}", level.level, level.stage));

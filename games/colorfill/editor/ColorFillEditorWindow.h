@@ -24,9 +24,13 @@ private:
     void WireNumbers();
     void SelectBrush(Button& button, BrushState brush, ColorType colour);
 
-    // Another level or stage is loaded from the packs; else another size starts an empty board.
+    // Another level or stage is opened; else another size starts an empty board.
     void OnLoadHandle();
+    // The designer's saved file comes first, then the packs; a number that neither holds starts an empty board.
+    void OpenLevel(int level, int stage, int columns, int rows);
     void OnDataLoadComplete(const LevelData& level);
+    // The numbers and the board of the edited level.
+    void ShowLevel();
     void OnSaveHandle();
     void Refuse(const std::string& reason);
     void ShowTip(const std::string& text, const char* colour);

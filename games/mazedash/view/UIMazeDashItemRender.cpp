@@ -33,10 +33,13 @@ void UIMazeDashItemRender::Disappear(const MazeDashItemData& kind) {
         idle->Stop();
     Transition* leaving =
         kind.disappearEffectType == EffectType::UITransition ? GetTransition(kind.disappearEffect) : nullptr;
-    if (!leaving)
-        SetVisible(false);
-    else if (!leaving->playing())
+    // Still on its way out from an earlier step of the dash: it went with its sound then.
+    if (leaving && leaving->playing())
+        return;
+    if (leaving)
         leaving->Play({this, [this] { SetVisible(false); }});
+    else
+        SetVisible(false);
     if (const Template::Ref effect = MazeDashAssetModel::inst().GetEffect(kind.disappearEffect))
         UIParticleTool::PlayParticle(effect, *parent(), box().center(), {.needZoom = false});
     if (!kind.disappearSound.empty())

@@ -14,7 +14,7 @@ public:
     void Point(std::optional<mazedash::MazeDashDirection> heading);
 
     void Idle(const mazedash::MazeDashItemData& kind);
-    // Goes with the kind's effect and sound. Asked again while its transition runs, it only sounds again.
+    // Goes with the kind's effect and sound, once: asked again while its transition runs, it does nothing.
     void Disappear(const mazedash::MazeDashItemData& kind);
 };
 

@@ -1,8 +1,12 @@
 #include "games/colorfill/model/editor/LevelSketch.h"
 
 #include <gmock/gmock.h>
+#include <fstream>
 
+#include "framework/editing/EditorFiles.h"
+#include "games/colorfill/model/editor/ColorFillEditorTool.h"
 #include "tests/games/colorfill/TestLevels.h"
+#include "tests/support/TempFolder.h"
 
 namespace mirvel::colorfill {
 namespace {
@@ -10,6 +14,7 @@ namespace {
 using enum BrushState;
 using enum ColorType;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 class Sketch : public testing::Test {
@@ -19,6 +24,11 @@ protected:
         sketch.OnGridTouchBegin(*cells.begin());
         std::for_each(cells.begin() + 1, cells.end(), [this](int cell) { sketch.OnGridOver(cell); });
         sketch.OnGridTouchEnd();
+    }
+
+    std::string Refusal() const {
+        const Result<LevelData> made = sketch.CreateLevelData();
+        return made ? "saved" : made.error();
     }
 
     LevelSketch sketch;
@@ -38,6 +48,30 @@ TEST_F(Sketch, PaintingOverAPathCutsItAndOnlyAWholeBoardIsALevel) {
     Stroke(SET_UN_USE, {3, 4});
     EXPECT_EQ(sketch.CreateLevelData()->lstGridData,
               LevelOfPaths(3, 2, {{RED, {0, 1}}, {BLUE, {2, 5, 4}}}).lstGridData);
+}
+
+// Before the first Load the record is 0_0 without cells; a level is saved only under a number and with a board.
+TEST_F(Sketch, ALevelWithoutANumberOrWithoutCellsIsRefused) {
+    const struct {
+        int level, stage, columns, rows;
+        const char* error;
+    } cases[]{
+        {0, 0, 0, 0, "关卡编号0-0无效，请先读取或新建关卡"},
+        {0, 3, 1, 1, "关卡编号0-3无效，请先读取或新建关卡"},
+        {1, 0, 1, 1, "关卡编号1-0无效，请先读取或新建关卡"},
+        {1, 41, 0, 0, "关卡没有格子"},
+        {1, 41, 3, 0, "关卡没有格子"},
+    };
+    EXPECT_EQ(Refusal(), cases[0].error);
+    for (const auto& [levelNumber, stage, columns, rows, error] : cases) {
+        sketch.CreateNewLevelData(levelNumber, stage, columns, rows);
+        if (columns * rows > 0)
+            Stroke(DRAW, {0}, RED);
+        EXPECT_EQ(Refusal(), error) << levelNumber << "_" << stage;
+    }
+    sketch.CreateNewLevelData(1, 41, 1, 1);
+    Stroke(DRAW, {0}, RED);
+    EXPECT_EQ(Refusal(), "saved");
 }
 
 TEST_F(Sketch, MarksToggleAndReplaceEachOtherAndSurviveOnAHole) {
@@ -69,6 +103,32 @@ TEST_F(Sketch, ALoadedLevelKeepsItsHolesAndItsGuide) {
     EXPECT_EQ(saved.lstGridData, loaded.lstGridData);
     EXPECT_EQ(saved.lstGuide, loaded.lstGuide);
     EXPECT_THAT(*saved.lstUnusePoint, ElementsAre(0, 2));
+}
+
+// The editor opens the designer's own file before the packs.
+TEST(SavedLevels, ASavedLevelIsFoundAndReadBackAndABrokenOneIsRefusedByName) {
+    const TempFolder folder;
+    EditorFiles::root = folder.path();
+    LevelData made = TwoKeysAndALock();
+    made.stage = 41;
+    EXPECT_FALSE(ColorFillEditorTool::HasLevelFile(1, 41, GameName::COLOR_FILL));
+    ASSERT_TRUE(ColorFillEditorTool::SavaLevelData(made, GameName::COLOR_FILL));
+    EXPECT_TRUE(ColorFillEditorTool::HasLevelFile(1, 41, GameName::COLOR_FILL));
+    EXPECT_FALSE(ColorFillEditorTool::HasLevelFile(1, 40, GameName::COLOR_FILL));
+    EXPECT_FALSE(ColorFillEditorTool::HasLevelFile(1, 41, GameName::FILL_ONE_LINE));
+    EXPECT_FALSE(ColorFillEditorTool::HasLevelFile(1, 41, GameName::PLUMBER));
+
+    const Result<LevelData> read = ColorFillEditorTool::ReadLevelData(1, 41, GameName::COLOR_FILL);
+    ASSERT_TRUE(read) << read.error();
+    EXPECT_EQ(read->level, 1);
+    EXPECT_EQ(read->stage, 41);
+    EXPECT_EQ(read->lstGridData, made.lstGridData);
+    EXPECT_EQ(read->lstKeys, made.lstKeys);
+    EXPECT_EQ(read->lstLocks, made.lstLocks);
+
+    std::ofstream(folder.path() / "Assets/Resources/bundle/ColorFill/1_41.json") << R"({"maxCol":"2"})";
+    EXPECT_THAT(ColorFillEditorTool::ReadLevelData(1, 41, GameName::COLOR_FILL).error(), HasSubstr("1_41.json"));
+    EXPECT_THAT(ColorFillEditorTool::ReadLevelData(1, 40, GameName::COLOR_FILL).error(), HasSubstr("1_40.json"));
 }
 
 } // namespace

@@ -127,6 +127,11 @@ const Arrow* LevelSketch::GetArrow(int index) const {
 }
 
 Result<LevelData> LevelSketch::CreateLevelData() const {
+    // Before the first Load the record is numbered 0_0 and has no board.
+    if (_levelData.level < 1 || _levelData.stage < 1)
+        return Fail("关卡编号{}-{}无效，请先读取或新建关卡", _levelData.level, _levelData.stage);
+    if (_levelData.cellCount() == 0)
+        return Fail("关卡没有格子");
     for (const auto& [colour, path] : _lstColorPoint) {
         if (!IsUnbroken(path))
             return Fail("颜色格子不连续");

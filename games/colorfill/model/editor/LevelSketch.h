@@ -42,7 +42,7 @@ public:
     void OnGridOver(int index);
     void OnGridTouchEnd() { _isDrawing = false; }
 
-    // The finished level, or what is wrong with it in the designer's words.
+    // The finished level, or what is wrong with it in the designer's words. A level has a number and cells.
     Result<LevelData> CreateLevelData() const;
 
     const LevelData& levelData() const { return _levelData; }
