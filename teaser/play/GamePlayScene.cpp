@@ -66,7 +66,7 @@ void AddTipsPanel(SceneObject& canvas, UiControllers& ui) {
     AddArt(card, "animals/owl_awake", {.position = {-206, -6}, .size = {160, 192}});
     ui.txt_Tips =
         &AddText(card, "Tip", "", {.position = {84, 52}, .size = {390, 196}}, {.size = 30, .align = Align::Left});
-    const Action close{&ui, &UiControllers::UI_OnGamePlay};
+    const Action close{&ui, &UiControllers::UI_OnCloseTips};
     Button& button = AddTextButton(card, "Close", "GotIt", "green", {.position = {166, -102}, .size = {228, 88}});
     Localize(LabelOf(button));
     button.onClick.Add(close);

@@ -54,6 +54,10 @@ void UiControllers::UI_OnShowTips() {
     txt_Tips->text = FileControl::Instance->GetTips(LevelNumber());
 }
 
+void UiControllers::UI_OnCloseTips() {
+    ShowOnly(_panelGamePlay);
+}
+
 void UiControllers::UI_OnCompleteLv() {
     ADManager::ShowCustom(ADTag::WinAD, false);
     ShowOnly(_panelCompleteLv);

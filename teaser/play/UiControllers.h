@@ -33,6 +33,8 @@ public:
 
     void UI_OnGamePlay();
     void UI_OnShowTips();
+    // Back to the level as it was: its labels, its question and the ads asked for stay as they are.
+    void UI_OnCloseTips();
     void UI_OnCompleteLv();
     void HideTextShowCountNum();
 

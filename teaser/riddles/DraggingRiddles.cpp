@@ -119,6 +119,8 @@ void IcyRoad(Set& set) {
     set.Backdrop("road");
     set.Add("props/house", {1.6, -0.75}, 0.85);
     auto& rule = set.Rule<LevelScript_33>();
+    // Its rays reach past the clouds, to show where it hides.
+    set.Add("props/sun_rays", {-0.6, 1.45}, 0.9);
     rule._theSun = set.Add("props/sun", {-0.6, 1.45}, 0.9);
     rule._ice = set.Add("props/ice", {0.2, -1.8});
     rule._Car = set.Add("props/car", {-1.75, -2.05}, 0.7).Pickable();

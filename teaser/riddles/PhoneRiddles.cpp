@@ -76,8 +76,10 @@ void Wire(Set& set) {
 void Race(Set& set) {
     set.Backdrop("track");
     auto& rule = set.Rule<LevelScript_19>();
-    rule._Pony = set.Add("animals/pony", {-1.8, 1.6}, 0.8);
-    rule._Monkey = set.Add("animals/monkey", {-1.8, 0.2}, 0.8);
+    // Their head start brings both to the line a second after the start, before the 17 hops that the bunny needs
+    // at any pace a thumb can keep: only holding them back wins.
+    rule._Pony = set.Add("animals/pony", {0, 1.6}, 0.8);
+    rule._Monkey = set.Add("animals/monkey", {0.5, 0.2}, 0.8);
     rule._Bunny = set.Add("animals/bunny", {-1.8, -1.2}, 0.8);
     widgets::Button& go =
         Parts::AddTextButton(set.widgets(), "Go", "", "yellow", {.position = {0, -274}, .size = {320, 88}});

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <set>
 
+#include "engine/graphics/Renderer.h"
 #include "engine/input/Touches.h"
 #include "engine/scene/Scenes.h"
 #include "framework/scene/TransformEX.h"
@@ -125,6 +126,32 @@ TEST_F(TeaserLevel, AnObjectGlidesOntoItsTargetOnlyFromNearby) {
     Drag({-0.2, 0}, {0.2, 0});
     play::For(1);
     EXPECT_NEAR(Get("egg").position().x, 2, 0.02);
+}
+
+// The pixels of the sun's two colours in the sky above the hills, as the screen shows them now.
+int SunPixelsInTheSky() {
+    Renderer renderer({Screen::WIDTH, Screen::HEIGHT});
+    renderer.Render();
+    const Vec2 corner = Screen::FlipY(ToScreen({-2.55f, Set::TOP}));
+    const Vec2 other = Screen::FlipY(ToScreen({2.55f, 0.3f}));
+    int sunny = 0;
+    for (int y = RoundToInt(corner.y); y < RoundToInt(other.y); ++y) {
+        for (int x = RoundToInt(corner.x); x < RoundToInt(other.x); ++x) {
+            const Color pixel = renderer.PixelAt({x, y});
+            sunny += pixel == Color::Rgb(0xFFC93C) || pixel == Color::Rgb(0xFF9440);
+        }
+    }
+    return sunny;
+}
+
+TEST_F(TeaserLevel, SomeOfTheSunShowsPastTheCloudsThatHideIt) {
+    Open(riddles::IcyRoad);
+    const int hidden = SunPixelsInTheSky();
+    EXPECT_GE(hidden, 100) << "a 10 pixel square of it at least";
+    for (const char* cloud : {"cloud", "cloud2", "cloud3"})
+        Get(cloud).SetPosition({1.6, 1.8});
+    play::Frames();
+    EXPECT_GT(SunPixelsInTheSky(), 10 * hidden) << "the clouds still hide most of it";
 }
 
 TEST_F(TeaserLevel, AFindCountsOnceAndIsApplaudedAtItsMarker) {

@@ -73,7 +73,8 @@ const std::map<std::string, std::string> SCRIPTED = {
     {"LostBall", "press @car; key Digit3; wait 0.5; release"},
     {"River", "drag GamePlay/Question 320,680; " + Hold("Next", 4)},
     {"Noughts", "pin @cell3; tap @cell4"},
-    {"Race", "tap @Go; wait 0.6; pin @pony; wait 0.6; pin @monkey; " + Times(17, "tap @Go; wait 0.2")},
+    // Pinned once they have left their marks, where a finger may still rest from an earlier try.
+    {"Race", "tap @Go; wait 0.5; pin @pony; pin @monkey; " + Times(17, "tap @Go; wait 0.2")},
 };
 
 void MergeSlimes(Player& player) {
