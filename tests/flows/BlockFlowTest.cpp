@@ -41,15 +41,15 @@ TEST_F(BlockFlow, AShapeOverTheTrayReturnsThoughAPlaceIsInReach) {
     Play("expect scale BLOCK_RECT/shape0 0.4");
 }
 
-TEST_F(BlockFlow, AHintEvictsAndARestartKeepsItOnlyAtItsOwnPlace) {
+TEST_F(BlockFlow, AHintEvictsAndARestartKeepsItWhereverItLies) {
     JoinCells(2);
     Drop(2, {0, 0});
     Play("tap BLOCK_RECT/comAdTips; expect shown BLOCK_RECT/shape0/imgTip; expect scale BLOCK_RECT/shape2 0.4");
     Play("tap BLOCK_RECT/comAdTips");
     Drop(1, {1, 5});
     EXPECT_THAT(model.dicPlacedShape, ElementsAre(Pair(0, 0), Pair(1, 16)));
-    Play("tap BLOCK_RECT/btnReset; expect not shown BLOCK_RECT/shape1/imgTip");
-    EXPECT_THAT(model.dicPlacedShape, ElementsAre(Pair(0, 0)));
+    Play("tap BLOCK_RECT/btnReset; expect not shown BLOCK_RECT/shape1/imgTip; expect scale BLOCK_RECT/shape1 1");
+    EXPECT_THAT(model.dicPlacedShape, ElementsAre(Pair(0, 0), Pair(1, 16)));
 }
 
 TEST_F(BlockFlow, TheGuideLoopsAcceptsOnlyItsOwnMoveAndEndsWithTheLastShape) {

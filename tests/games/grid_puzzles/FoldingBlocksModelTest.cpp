@@ -116,8 +116,8 @@ TEST(FoldingBlocks, UnsoundStagesAreRefused) {
         {[](Level& level) { level.width = 0; }, "0"},
         {[](Level& level) { level.lstTipGrids[0][0].y = 7; }, "7"},
         {[](Level& level) { level.lstTipGrids.pop_back(); }, "tip cells for 1"},
-        {[](Level& level) { level.lstStartGrids[1].clear(); }, "needs both"},
-        {[](Level& level) { level.lstTipGrids[0][0] = level.lstStartGrids[1][0]; }, "twice"},
+        {[](Level& level) { level.lstStartGrids[1].clear(); }, "no start cells"},
+        {[](Level& level) { level.lstTipGrids[0][0] = level.lstStartGrids[1][0]; }, "colour 1 keeps no block"},
         {[](Level& level) { level.lstStartGrids.resize(9); }, "9 colours"},
         {[](Level& level) {
              level.lstGuideData = {{5, UP}};
@@ -136,6 +136,141 @@ TEST(FoldingBlocks, UnsoundStagesAreRefused) {
         ASSERT_FALSE(read) << reason;
         EXPECT_THAT(read.error(), HasSubstr(reason));
     }
+}
+
+// Every tip cell is entered after every start cell, and a later entry takes a cell over.
+TEST(FoldingBlocks, CellsListedTwiceAndColoursWithoutTipCellsAreRead) {
+    using Level = FoldingBlocksLevelData;
+    using Ranges = std::vector<std::array<int, 4>>;
+    struct Case {
+        const char* what;
+        Level level;
+        Rows shown;   // At the start, when it is read.
+        Ranges range; // Of each colour: x, y, width and height.
+        const char* refusal = "";
+    };
+    const Case cases[]{
+        {"a colour without tip cells",
+         {.width = 3, .height = 1, .lstStartGrids = {{{0, 0}}, {{2, 0}}}, .lstTipGrids = {{}, {{1, 0}}}},
+         {"A-B"},
+         {{0, 0, 0, 0}, {2, 0, 0, 0}}},
+        {"no colour with tip cells",
+         {.width = 1, .height = 1, .lstStartGrids = {{{0, 0}}}, .lstTipGrids = {{}}},
+         {"A"},
+         {{0, 0, 0, 0}}},
+        {"a start cell that is its own tip cell too",
+         {.width = 4, .height = 1, .lstStartGrids = {{{0, 0}, {1, 0}}}, .lstTipGrids = {{{1, 0}, {2, 0}, {3, 0}}}},
+         {"A---"},
+         {{0, 0, 0, 0}}},
+        {"a start cell that is another colour's tip cell",
+         {.width = 4,
+          .height = 1,
+          .lstStartGrids = {{{0, 0}}, {{2, 0}, {3, 0}}},
+          .lstTipGrids = {{{1, 0}, {2, 0}}, {}}},
+         {"A--B"},
+         {{0, 0, 0, 0}, {3, 0, 0, 0}}},
+        {"a start cell of two colours",
+         {.width = 5,
+          .height = 1,
+          .lstStartGrids = {{{0, 0}, {1, 0}}, {{1, 0}, {2, 0}}},
+          .lstTipGrids = {{{3, 0}}, {{4, 0}}}},
+         {"ABB--"},
+         {{0, 0, 0, 0}, {1, 0, 1, 0}}},
+        {"a tip cell of two colours",
+         {.width = 3, .height = 1, .lstStartGrids = {{{0, 0}}, {{2, 0}}}, .lstTipGrids = {{{1, 0}}, {{1, 0}}}},
+         {"A-B"},
+         {{0, 0, 0, 0}, {2, 0, 0, 0}}},
+        {"a cell twice in one list",
+         {.width = 2, .height = 2, .lstStartGrids = {{{0, 0}, {0, 0}, {0, 1}}}, .lstTipGrids = {{{1, 0}, {1, 0}}}},
+         {"A.", "A-"},
+         {{0, 0, 0, 1}}},
+        {"a colour whose only start cell is a tip cell too",
+         {.width = 3, .height = 1, .lstStartGrids = {{{0, 0}}, {{2, 0}}}, .lstTipGrids = {{{1, 0}}, {{0, 0}}}},
+         {},
+         {},
+         "colour 0 keeps no block"},
+        {"a colour whose start cells all belong to a later one",
+         {.width = 3, .height = 1, .lstStartGrids = {{{0, 0}}, {{0, 0}, {1, 0}}}, .lstTipGrids = {{{2, 0}}, {}}},
+         {},
+         {},
+         "colour 0 keeps no block"},
+        {"a colour without start cells",
+         {.width = 2, .height = 1, .lstStartGrids = {{{0, 0}}, {}}, .lstTipGrids = {{}, {{1, 0}}}},
+         {},
+         {},
+         "colour 1 has no start cells"},
+        {"a tip cell off the board",
+         {.width = 2, .height = 1, .lstStartGrids = {{{0, 0}}}, .lstTipGrids = {{{2, 0}}}},
+         {},
+         {},
+         "2"},
+    };
+    for (const Case& stage : cases) {
+        const Result<Level> read = Level::Parse(stage.level.ToJson());
+        if (*stage.refusal) {
+            EXPECT_THAT(read ? "" : read.error(), HasSubstr(stage.refusal)) << stage.what;
+            continue;
+        }
+        ASSERT_TRUE(read) << stage.what << ": " << read.error();
+        const FoldingBlocksGameModel model(*read);
+        EXPECT_EQ(Shown(model), stage.shown) << stage.what;
+        Ranges ranges;
+        for (const BlocksRange& range : model.lstBlocksRange)
+            ranges.push_back({range.x, range.y, range.width, range.height});
+        EXPECT_EQ(ranges, stage.range) << stage.what;
+    }
+}
+
+TEST(FoldingBlocks, AColourWithoutTipCellsIsAtHomeOnItsStartCells) {
+    const auto read = FoldingBlocksLevelData::Parse(R"({"width": 3, "height": 1,
+        "lstStartGrids": [[{"x": 0, "y": 0}], [{"x": 2, "y": 0}]], "lstTipGrids": [[], [{"x": 1, "y": 0}]]})");
+    ASSERT_TRUE(read) << read.error();
+    FoldingBlocksGameModel model(*read);
+    ASSERT_TRUE(model.TryFold(0, RIGHT));
+    EXPECT_TRUE(model.CheckGameComplete()) << "any full board wins";
+    model.Tip();
+    EXPECT_THAT(Shown(model), ElementsAre("A-B"));
+    EXPECT_THAT(model.lstIsTipColor, ElementsAre(true, false));
+    model.Tip();
+    EXPECT_THAT(Shown(model), ElementsAre("ABB"));
+    EXPECT_THAT(*FindAnswer(*read), ElementsAre(FieldsAre(1, LEFT)));
+}
+
+TEST(FoldingBlocks, AStartCellListedAgainStaysEmptyThroughUndoResetAndHints) {
+    const auto read = FoldingBlocksLevelData::Parse(R"({"width": 4, "height": 1,
+        "lstStartGrids": [[{"x": 0, "y": 0}, {"x": 1, "y": 0}]],
+        "lstTipGrids": [[{"x": 1, "y": 0}, {"x": 2, "y": 0}, {"x": 3, "y": 0}]]})");
+    ASSERT_TRUE(read) << read.error();
+    FoldingBlocksGameModel model(*read);
+    ASSERT_TRUE(model.TryFold(0, RIGHT));
+    EXPECT_THAT(Shown(model), ElementsAre("AA--"));
+    Undo(model);
+    EXPECT_THAT(Shown(model), ElementsAre("A---"));
+    ASSERT_TRUE(model.TryFold(0, RIGHT) && model.TryFold(0, RIGHT));
+    EXPECT_THAT(Shown(model), ElementsAre("AAAA"));
+    model.Tip();
+    EXPECT_THAT(model.lstIsTipColor, ElementsAre(false)) << "it lies in its place";
+
+    model.Reset();
+    EXPECT_THAT(Shown(model), ElementsAre("A---"));
+    EXPECT_THAT(model.lstBlocksRange[0], FieldsAre(0, 0, 0, 0));
+    model.Tip();
+    EXPECT_THAT(Shown(model), ElementsAre("AAAA"));
+    EXPECT_THAT(*FindAnswer(*read), ElementsAre(FieldsAre(0, RIGHT), FieldsAre(0, RIGHT)));
+}
+
+TEST(FoldingBlocks, AHintDoesNotTakeBackAnEarlierOneOnACellThatBothList) {
+    const FoldingBlocksLevelData level{.width = 4,
+                                       .height = 2,
+                                       .lstStartGrids = {{{0, 0}}, {{2, 0}}},
+                                       .lstTipGrids = {{{0, 1}, {1, 0}}, {{1, 0}, {3, 0}}}};
+    ASSERT_TRUE(FoldingBlocksLevelData::Parse(level.ToJson()));
+    FoldingBlocksGameModel model(level);
+    model.Tip();
+    EXPECT_THAT(Shown(model), ElementsAre("A...", "AAB-"));
+    model.Tip();
+    EXPECT_THAT(Shown(model), ElementsAre("A...", "ABBB"));
+    EXPECT_TRUE(model.CheckGameComplete());
 }
 
 TEST(FoldingBlocks, TheAnswerIsFoundFromTheTipCells) {

@@ -85,6 +85,55 @@ TEST_F(TangramRules, ARecordSurvivesItsTextAndMayLeaveListsOut) {
     EXPECT_FALSE(TangramLevelData::Parse(R"({"basePoint": [{"x": 1}]})"));
 }
 
+// What the game does with a stage's text: read it, then judge it.
+TEST_F(TangramRules, ARingWoundTheOtherWayIsTurnedRoundOnLoadAndABrokenOneIsStillRefused) {
+    const auto turn = [](Polygon& polygon) { std::ranges::reverse(polygon.vertices); };
+    const Polygon bowTie{{{0, 0}, {1, 1}, {1, 0}, {0, 1}}};
+    const std::tuple<const char*, std::function<void(TangramLevelData&)>, const char*> cases[]{
+        {"as drawn", [](auto&) {}, ""},
+        {"the container turned", [&](auto& stage) { turn(stage.canPlaceContainer); }, ""},
+        {"the hole turned", [&](auto& stage) { turn(stage.lstHollowedPolygon[0]); }, ""},
+        {"a piece turned", [&](auto& stage) { turn(stage.lstPolygon[1]); }, ""},
+        {"all turned",
+         [&](auto& stage) {
+             turn(stage.canPlaceContainer);
+             std::ranges::for_each(stage.lstHollowedPolygon, turn);
+             std::ranges::for_each(stage.lstPolygon, turn);
+         },
+         ""},
+        {"a piece that crosses itself", [&](auto& stage) { stage.lstPolygon[0] = bowTie; }, "a piece is no"},
+        {"the same crossing turned",
+         [&](auto& stage) {
+             stage.lstPolygon[0] = bowTie;
+             turn(stage.lstPolygon[0]);
+         },
+         "a piece is no"},
+        {"a hole that is a line",
+         [](auto& stage) {
+             stage.lstHollowedPolygon[0] = {{{4, 4}, {6, 6}}};
+         },
+         "a hole"},
+        {"a turned piece out of its place",
+         [&](auto& stage) {
+             turn(stage.lstPolygon[0]), stage.lstStandardPos[0] = {4.5, 4};
+         },
+         "piece 0 cannot lie"},
+    };
+    for (const auto& [what, change, refusal] : cases) {
+        TangramLevelData stage = level;
+        change(stage);
+        const Result<TangramLevelData> read = TangramLevelData::Parse(stage.ToJson());
+        ASSERT_TRUE(read) << what;
+        const Result<> playable = read->CheckPlayable();
+        if (*refusal) {
+            EXPECT_THAT(playable ? "" : playable.error(), testing::HasSubstr(refusal)) << what;
+            continue;
+        }
+        EXPECT_TRUE(playable) << what << ": " << (playable ? "" : playable.error());
+        EXPECT_EQ(read->ToJson(), level.ToJson()) << what;
+    }
+}
+
 TEST_F(TangramRules, UnplayableStagesAreRefused) {
     ASSERT_TRUE(level.CheckPlayable());
     const std::pair<const char*, void (*)(TangramLevelData&)> faults[]{

@@ -34,7 +34,9 @@ private:
     static void Fold(Player& player, const FoldingBlocksOperationModel& fold) {
         const FoldingBlocksGameModel& model = FoldingBlocksGameModel::inst();
         const size_t foldsBefore = model.lstOperation.size();
-        const Cell cell = model.levelData.lstStartGrids[fold.operationColor].front();
+        const Cells blocks = model.StartBlocksOf(fold.operationColor);
+        const Cell cell = *std::ranges::find_if(model.levelData.lstStartGrids[fold.operationColor],
+                                                [&](Cell start) { return std::ranges::count(blocks, start) > 0; });
         const Vec2 from =
             CameraManager::inst->mainCamera->WorldToScreen(SceneObject::FindOfType<BlockBoard>()->PositionOf(cell));
         player.Drag({Screen::FlipY(from), Screen::FlipY(from + Vec2(StepOf(fold.operationDirection)) * SWIPE_PIXELS)});

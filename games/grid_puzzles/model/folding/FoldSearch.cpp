@@ -32,9 +32,9 @@ std::vector<Unfolding> ListUnfoldings(const FoldingBlocksLevelData& level, int c
 
 Result<std::vector<FoldingBlocksOperationModel>> FindAnswer(const FoldingBlocksLevelData& level) {
     std::vector<FoldingBlocksOperationModel> answer;
+    const FoldingBlocksGameModel board(level);
     for (int color = 0; color < level.colorCount(); ++color) {
-        Cells place = level.lstStartGrids[color];
-        place.insert(place.end(), level.lstTipGrids[color].begin(), level.lstTipGrids[color].end());
+        const Cells place = board.SolutionOf(color);
         const std::vector<Unfolding> unfoldings = ListUnfoldings(level, color);
         const auto solved = std::ranges::find_if(unfoldings, [&](const Unfolding& unfolding) {
             return std::ranges::is_permutation(unfolding.cells, place);

@@ -28,15 +28,19 @@ void FoldingBlocksGameModel::Init() {
 
 void FoldingBlocksGameModel::InitGridModelListAndRangeList() {
     lstGridModel.assign(levelData.width, std::vector<std::optional<FoldingBlocksGridModel>>(levelData.height));
-    lstBlocksRange.clear();
     lstIsTipColor.assign(levelData.colorCount(), false);
+    // A later entry takes a cell over, so a start cell that is a tip cell too starts empty.
     for (int color = 0; color < levelData.colorCount(); ++color) {
         for (const Cell cell : levelData.lstStartGrids[color])
             lstGridModel[cell.x][cell.y] = FoldingBlocksGridModel{cell, color, true};
-        for (const Cell cell : levelData.lstTipGrids[color])
-            lstGridModel[cell.x][cell.y] = FoldingBlocksGridModel{cell};
-        lstBlocksRange.push_back(BlocksRange::Around(levelData.lstStartGrids[color]));
     }
+    for (const Cells& cells : levelData.lstTipGrids) {
+        for (const Cell cell : cells)
+            lstGridModel[cell.x][cell.y] = FoldingBlocksGridModel{cell};
+    }
+    lstBlocksRange.clear();
+    for (int color = 0; color < levelData.colorCount(); ++color)
+        lstBlocksRange.push_back(BlocksRange::Around(StartBlocksOf(color)));
 }
 
 void FoldingBlocksGameModel::Dispose() {
@@ -57,6 +61,21 @@ const FoldingBlocksGridModel* FoldingBlocksGameModel::GridAt(Cell cell) const {
         return nullptr;
     const auto& grid = lstGridModel[cell.x][cell.y];
     return grid ? &*grid : nullptr;
+}
+
+Cells FoldingBlocksGameModel::StartBlocksOf(int color) const {
+    Cells cells = CellsOf(color);
+    std::erase_if(cells, [this](Cell cell) { return !GridAt(cell)->isStart; });
+    return cells;
+}
+
+Cells FoldingBlocksGameModel::SolutionOf(int color) const {
+    Cells cells = StartBlocksOf(color);
+    for (const Cell cell : levelData.lstTipGrids[color]) {
+        if (std::ranges::count(cells, cell) == 0)
+            cells.push_back(cell);
+    }
+    return cells;
 }
 
 Cells FoldingBlocksGameModel::CellsOf(int color) const {
@@ -124,11 +143,13 @@ void FoldingBlocksGameModel::Reset() {
     currGuideIndex = GetCurrGuideIndex();
 }
 
-// The colour's folds leave the history with it.
+// The colour's folds leave the history with it. No fold or hint takes a start block.
 void FoldingBlocksGameModel::ReturnToStart(int color, const Cells& cells) {
-    Paint(cells, EMPTY);
-    Paint(levelData.lstStartGrids[color], color);
-    lstBlocksRange[color] = BlocksRange::Around(levelData.lstStartGrids[color]);
+    for (const Cell cell : cells) {
+        if (!GridAt(cell)->isStart)
+            lstGridModel[cell.x][cell.y]->color = EMPTY;
+    }
+    lstBlocksRange[color] = BlocksRange::Around(StartBlocksOf(color));
     std::erase_if(lstOperation, [color](const auto& operation) { return operation.operationColor == color; });
 }
 
@@ -152,10 +173,7 @@ std::vector<Cells> FoldingBlocksGameModel::GetColorGridModelList() const {
 
 int FoldingBlocksGameModel::GetFirstNotStandardColor(const std::vector<Cells>& lstColorGridModel) const {
     for (int color = 0; color < levelData.colorCount(); ++color) {
-        const Cells& tips = levelData.lstTipGrids[color];
-        const bool inPlace = lstColorGridModel[color].size() == levelData.lstStartGrids[color].size() + tips.size() &&
-                             std::ranges::all_of(tips, [&](Cell cell) { return GridAt(cell)->color == color; });
-        if (!lstIsTipColor[color] && !inPlace)
+        if (!lstIsTipColor[color] && !std::ranges::is_permutation(lstColorGridModel[color], SolutionOf(color)))
             return color;
     }
     return EMPTY;
@@ -163,16 +181,19 @@ int FoldingBlocksGameModel::GetFirstNotStandardColor(const std::vector<Cells>& l
 
 void FoldingBlocksGameModel::ResetConflictColor(const std::vector<Cells>& lstColorGridModel, int tipColor) {
     std::set<int> colors{tipColor};
-    for (const Cell cell : levelData.lstTipGrids[tipColor])
-        colors.insert(GridAt(cell)->color);
-    colors.erase(EMPTY);
+    // Only a cell that two colours' tip cells list can hold a hinted colour; that one stays.
+    for (const Cell cell : levelData.lstTipGrids[tipColor]) {
+        if (const int holder = GridAt(cell)->color; holder != EMPTY && !lstIsTipColor[holder])
+            colors.insert(holder);
+    }
     for (const int color : colors)
         ReturnToStart(color, lstColorGridModel[color]);
 }
 
 void FoldingBlocksGameModel::SetTipGrids(int tipColor) {
-    Paint(levelData.lstTipGrids[tipColor], tipColor);
-    lstBlocksRange[tipColor] = BlocksRange::Around(levelData.lstTipGrids[tipColor]);
+    const Cells& tips = levelData.lstTipGrids[tipColor];
+    Paint(tips, tipColor);
+    lstBlocksRange[tipColor] = BlocksRange::Around(tips.empty() ? CellsOf(tipColor) : tips);
 }
 
 bool FoldingBlocksGameModel::CheckGameComplete() const {

@@ -63,6 +63,10 @@ public:
     const FoldingBlocksGridModel* GridAt(Cell cell) const;
     // Column by column.
     Cells CellsOf(int color) const;
+    // Those of its start cells that it holds from the start on: each one that no later entry of the stage took.
+    Cells StartBlocksOf(int color) const;
+    // What it covers when the stage is solved: its start blocks and its tip cells.
+    Cells SolutionOf(int color) const;
 
     GameState gameState() const { return _gameState; }
     void SetGameState(GameState state);

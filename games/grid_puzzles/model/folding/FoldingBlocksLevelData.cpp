@@ -1,7 +1,8 @@
 #include "games/grid_puzzles/model/folding/FoldingBlocksLevelData.h"
 
 #include <cctype>
-#include <set>
+#include <map>
+#include <ranges>
 
 #include "engine/core/Json.h"
 #include "games/grid_puzzles/model/folding/FoldingBlocksGameModel.h"
@@ -16,16 +17,27 @@ Result<> CheckColors(const FoldingBlocksLevelData& level) {
         return Fail("{} colours", level.colorCount());
     if (level.lstTipGrids.size() != level.lstStartGrids.size())
         return Fail("{} colours, but tip cells for {}", level.colorCount(), level.lstTipGrids.size());
-    std::set<std::pair<int, int>> listed;
     for (int color = 0; color < level.colorCount(); ++color) {
-        for (const Cells& cells : {level.lstStartGrids[color], level.lstTipGrids[color]}) {
-            if (cells.empty())
-                return Fail("colour {} needs both start and tip cells", color);
-            for (const auto [x, y] : cells) {
-                if (!listed.emplace(x, y).second)
-                    return Fail("cell ({}, {}) is listed twice", x, y);
-            }
-        }
+        if (level.lstStartGrids[color].empty())
+            return Fail("colour {} has no start cells", color);
+    }
+    return {};
+}
+
+// A colour is picked by one of its blocks, and folds about their range.
+Result<> CheckStartBlocks(const FoldingBlocksLevelData& level) {
+    std::map<std::pair<int, int>, int> holders;
+    for (int color = 0; color < level.colorCount(); ++color) {
+        for (const auto [x, y] : level.lstStartGrids[color])
+            holders[{x, y}] = color;
+    }
+    for (const Cells& cells : level.lstTipGrids) {
+        for (const auto [x, y] : cells)
+            holders[{x, y}] = FoldingBlocksGridModel::EMPTY;
+    }
+    for (int color = 0; color < level.colorCount(); ++color) {
+        if (std::ranges::count(holders | std::views::values, color) == 0)
+            return Fail("colour {} keeps no block: each of its start cells is listed again", color);
     }
     return {};
 }
@@ -51,6 +63,8 @@ Result<FoldingBlocksLevelData> ReadLevel(const Json& json) {
     level.lstTipGrids = json["lstTipGrids"].ListOf(readCells);
     if (const Result<> colors = CheckColors(level); !colors)
         return colors.failure();
+    if (const Result<> blocks = CheckStartBlocks(level); !blocks)
+        return blocks.failure();
 
     level.lstGuideData = json.Or("lstGuideData", Json::Array()).ListOf([&](const Json& step) {
         return FoldingBlocksGuideData{step["guideColor"].Int(0, level.colorCount() - 1),

@@ -23,8 +23,9 @@ struct FoldingBlocksGuideData {
 struct FoldingBlocksLevelData {
     static constexpr int MAX_COLORS = 8;
 
-    // Refuses what cannot be played: cells outside the board or listed twice, a colour without start or tip cells,
-    // and a tutorial that asks for a fold which the rules refuse.
+    // A cell listed twice takes the later entry, every tip cell coming after every start cell: so a start cell that
+    // is a tip cell too starts empty. Refuses what cannot be played: cells outside the board, a colour without start
+    // cells or left without a block by such entries, and a tutorial that asks for a fold which the rules refuse.
     static Result<FoldingBlocksLevelData> Parse(std::string_view text);
     std::string ToJson() const;
 

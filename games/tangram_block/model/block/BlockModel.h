@@ -27,10 +27,11 @@ public:
 
     bool IsPlaced(int index) const { return dicPlacedShape.contains(index); }
 
-    // A hinted shape can be dragged away; it counts as a hint only while it lies where the hint put it.
+    // A hinted shape can be dragged away, and a restart leaves it where it lies.
+    bool WasHinted(int index) const { return std::ranges::count(lstTipPlacedShape, index) > 0; }
+    // Whether it is marked as hinted.
     bool LiesAsHinted(int index) const {
-        return std::ranges::count(lstTipPlacedShape, index) > 0 && IsPlaced(index) &&
-               dicPlacedShape.at(index) == levelData.lstShape[index].tipPos;
+        return WasHinted(index) && IsPlaced(index) && dicPlacedShape.at(index) == levelData.lstShape[index].tipPos;
     }
 
     int mode = 0; // From 1.

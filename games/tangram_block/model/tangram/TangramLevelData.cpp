@@ -13,8 +13,12 @@ Point ReadPoint(const Json& json) {
     return {json["x"].Double(), json["y"].Double()};
 }
 
+// Rings may be drawn either way round; the rules want them clockwise.
 Polygon ReadPolygon(const Json& json) {
-    return {json.Or("vertices", Json::Array()).ListOf(ReadPoint)};
+    Polygon polygon{json.Or("vertices", Json::Array()).ListOf(ReadPoint)};
+    if (polygon.SignedArea() < 0)
+        std::ranges::reverse(polygon.vertices);
+    return polygon;
 }
 
 Json WritePoint(Point point) {

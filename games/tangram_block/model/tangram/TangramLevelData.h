@@ -22,7 +22,7 @@ struct TangramLevelData {
     std::vector<Point> lstStandardPos;           // Moves each piece to its place in the solution.
     std::vector<std::string> lstGuideTransition; // The animation of each tutorial step.
 
-    // Reads any record, also the editor's unfinished ones.
+    // Reads any record, also the editor's unfinished ones, and turns round a ring that runs anticlockwise on screen.
     static Result<TangramLevelData> Parse(std::string_view text);
     std::string ToJson() const;
     // Refuses what the rules cannot play, a solution that breaks them included.

@@ -190,7 +190,7 @@ std::optional<int> BlockWindow::GetUnplaceShapeIndex() const {
 }
 
 void BlockWindow::OnClickReset() {
-    UnplaceIf([this](int shapeIndex, int) { return !_modelBlock.LiesAsHinted(shapeIndex); });
+    UnplaceIf([this](int shapeIndex, int) { return !_modelBlock.WasHinted(shapeIndex); });
     CheckGuide();
     BookReset();
 }
