@@ -60,7 +60,8 @@ void GameTable::Register() {
     games.Register<colorfill::FillOneLineMain>({GameName::FILL_ONE_LINE}, &colorfill::FillOneLineMain::LoadData);
     RegisterEditor<colorfill::ColorFillEditor>("ColorFillEditor");
 
-    games.Register({GameName::FLOW, GameName::FLOW_EXTEND}, &line_connect::FlowManager::Init);
+    games.Register({GameName::FLOW, GameName::FLOW_EXTEND}, &line_connect::FlowManager::Init,
+                   &line_connect::FlowManager::Dispose);
     games.Register({GameName::SUDOKU}, &sudoku::SudokuInit::Start);
     games.Register({GameName::WEAVE_LINE}, &line_connect::WeaveLineManager::Init,
                    &line_connect::WeaveLineManager::Dispose);
@@ -75,7 +76,7 @@ void GameTable::Register() {
     games.Register({GameName::BLOCK, GameName::TRIANGLE_BLOCK}, &block::BlockManager::Init,
                    &block::BlockManager::Dispose);
     games.Register({GameName::ESCAPE}, &escape::EscapeManager::Init, &escape::EscapeManager::Dispose);
-    games.Register({GameName::MOONIE}, &moonie::MoonieManager::Init);
+    games.Register({GameName::MOONIE}, &moonie::MoonieManager::Init, &moonie::MoonieManager::Dispose);
     UI::Moonie::UIimaPlayer::RegisterTrails();
     moonie::CreateMoonieLevel::Register();
     games.Register({GameName::FOLDING_BLOCKS}, &grid_puzzles::FoldingBlocksManager::Init,

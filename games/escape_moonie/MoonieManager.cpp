@@ -15,6 +15,11 @@ void MoonieManager::Init() {
     UITool::LoadUIPackage(UIPackageName::MOONIE, {this, &MoonieManager::LoadColorData});
 }
 
+// The stage before goes; the colours and the sound stay for every stage.
+void MoonieManager::Dispose() {
+    MoonieModel::inst().levelData = {};
+}
+
 void MoonieManager::LoadSound() {
     if (!MoonieModel::inst().cilMove)
         MoonieModel::inst().cilMove = AssetManager::Load<AudioClip>("Sound/Moonie/move");

@@ -10,6 +10,7 @@ namespace mirvel::moonie {
 class MoonieManager : public Owner {
 public:
     void Init();
+    void Dispose();
 
 private:
     static void LoadSound();

@@ -14,6 +14,13 @@ void FlowManager::Init() {
         LoadLevelData();
 }
 
+// The window of the stage before must not outlive it, and a stage that is refused next must not find it in the model.
+void FlowManager::Dispose() {
+    for (const WindowId window : {WindowId::FLOW_RECT, WindowId::FLOW_HEXES})
+        WindowManager::Close(window, false);
+    FlowModel::inst().levelData = {};
+}
+
 void FlowManager::LoadLevelData() {
     FlowIOManager::inst().LoadLevelData(GameSltInfo::name, GameSltInfo::mode, GameSltInfo::num,
                                         {this, &FlowManager::OnLevelDataLoaded});

@@ -10,6 +10,7 @@ namespace mirvel::line_connect {
 class FlowManager : public Owner {
 public:
     void Init();
+    void Dispose();
 
 private:
     void LoadLevelData();

@@ -5,7 +5,6 @@
 #include "framework/effects/UIParticleTool.h"
 #include "framework/time/TimeManager.h"
 #include "lobby/model/GameSltInfo.h"
-#include "lobby/model/LobbyModel.h"
 #include "platform/services/ThirdConfig.h"
 #include "platform/services/ThirdSDK.h"
 #include "progression/model/DailyDataModel.h"
@@ -40,9 +39,6 @@ void GameModeAllPassWindow::RegisterEffect() {
 
 void GameModeAllPassWindow::OnInit() {
     WindowExtend::OnInit();
-    LobbyModel::inst().waitingToPlayAllPassGame = GameSltInfo::name;
-    LobbyModel::inst().waitingToPlayAllPassMode = GameSltInfo::mode;
-
     _frmAllPass = content<UI::Lobby::UIGameModeAllPassFrame>();
     _frmAllPass->btnShare->onClick.Add({this, &GameModeAllPassWindow::OnShareBtnClick});
     _frmAllPass->btnNext->onClick.Add({this, &GameModeAllPassWindow::OnNextBtnClick});

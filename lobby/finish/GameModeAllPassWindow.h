@@ -8,7 +8,7 @@ namespace UI::Lobby {
 class UIGameModeAllPassFrame;
 }
 
-// Celebrates the selected mode's last stage, and hands over to the rank list.
+// Celebrates a mode whose last stage has just been won, and hands over to the rank list.
 class GameModeAllPassWindow : public WindowExtend {
 public:
     static void RegisterEffect();

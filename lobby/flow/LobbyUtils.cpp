@@ -165,9 +165,16 @@ void LobbyUtils::SwitchLobbyState(LobbyState state) {
 void LobbyUtils::OpenFinishWindow(GameName name, int gameDuration, int gameLevel, int gameStage, bool isFirstFinish,
                                   int oldLevel, int oldExp) {
     WindowManager::Open(WindowId::FINISH, name, gameDuration, gameLevel, gameStage, oldLevel, oldExp);
-    if (isFirstFinish && gameStage >= LobbyModel::inst().GetLevelInfo(ModeOf(gameLevel), name).stageNum) {
-        TimeManager::Add(MODE_CLEARED_DELAY_SECONDS,
-                         {GamePlayMonitor::play(), [] { WindowManager::Open(WindowId::LB_GAME_MODE_ALL_PASS); }});
+    const GameMode mode = ModeOf(gameLevel);
+    if (isFirstFinish && gameStage >= LobbyModel::inst().GetLevelInfo(mode, name).stageNum) {
+        // The celebration, the rank list after it and the stamp on the mode's row come even when the player has
+        // already moved on to the next stage, a replay or the lobby, so the timer belongs to nobody, and it names the
+        // cleared mode itself: by then the selection may stand on the next one.
+        TimeManager::Add(MODE_CLEARED_DELAY_SECONDS, Detached{[name, mode] {
+                             LobbyModel::inst().waitingToPlayAllPassGame = name;
+                             LobbyModel::inst().waitingToPlayAllPassMode = mode;
+                             WindowManager::Open(WindowId::LB_GAME_MODE_ALL_PASS);
+                         }});
     }
 }
 

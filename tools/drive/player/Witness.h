@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Signal.h"
 #include "platform/services/ThirdSDK.h"
 
 namespace mirvel::drive {
@@ -33,7 +34,13 @@ public:
     Happenings events;     // Analytics, by name.
     Happenings reminders;  // Local notifications as scheduled: "0 at 2025-03-10 12:05 Title: text".
 
-    void OnEvent(const std::string& name, const std::optional<ServiceValues>&) override { events.Add(name); }
+    // Hears each analytics event in the moment it is sent, before the app goes on.
+    Signal<const std::string&> onEvent;
+
+    void OnEvent(const std::string& name, const std::optional<ServiceValues>&) override {
+        events.Add(name);
+        onEvent.Emit(name);
+    }
     void OnLevelStart(const std::string&) override {}
     void OnLevelFinish(const std::string&) override {}
 };
