@@ -44,6 +44,8 @@ struct CharLevelStruct {
 class CharModel : public ModelBase {
 public:
     static CharModel& inst();
+    // Reads the player from the store. The app has one, `inst`.
+    CharModel() { InitModel(); }
 
     int gold() const { return _gold; }
     // Refuses a negative grant with an error, and an absurdly large one silently.
@@ -111,8 +113,6 @@ public:
     bool isFirstAwake = false;
 
 private:
-    CharModel() { InitModel(); }
-
     void InitModel();
     void InitUuid();
     void TipCnt2Gold();

@@ -9,10 +9,12 @@
 #include "lobby/model/ProgressRepair.h"
 #include "lobby/model/StageModel.h"
 #include "platform/gate/JPrivacyPolicy.h"
+#include "progression/model/CharModel.h"
 #include "progression/model/DailyDataModel.h"
 #include "progression/model/brain/BrainModel.h"
 #include "progression/model/mission/MissionInfo.h"
 #include "tools/drive/mutation/Reader.h"
+#include "tools/drive/mutation/SaveChecks.h"
 #include "tools/drive/player/Isolation.h"
 #include "tools/drive/script/Script.h"
 
@@ -70,7 +72,9 @@ void ReadProgress(const std::string&) {
     LobbyModel& lobby = LobbyModel::inst();
     if (lobby.lstGames().empty())
         lobby.Init4Dev();
-    // The records are read once in an instance's life.
+    // The player and the records are read once in an instance's life.
+    std::destroy_at(&CharModel::inst());
+    std::construct_at(&CharModel::inst());
     std::destroy_at(&StageModel::inst());
     std::construct_at(&StageModel::inst());
     ProgressRepair::CountPassesOnce();
@@ -88,7 +92,8 @@ void Tour(Player& player, const Sample&) {
     if (asks)
         player.Tap(GATE_AGREE);
     player.WaitForWindow(WindowId::LOBBY);
-    TryCommands(player, fmt::format("tap FrontPage/Page/Puzzles; {}", TOUR));
+    RequireSoundProgress(Moment::Started);
+    PlayCommands(player, fmt::format("tap FrontPage/Page/Puzzles; {}", TOUR));
 }
 
 // The values in which the mark occurs; without a mark, all that are no record.
@@ -102,8 +107,12 @@ Reader Saved(const std::string& name, std::string_view mark, void (*read)(const 
         }
         return found;
     };
-    return {"save/" + name, samples, PutIntoSave, [read](Player&, const Sample& input) { read(input.text); },
-            Needs::Nothing, Tour};
+    return {.name = "save/" + name,
+            .samples = samples,
+            .put = PutIntoSave,
+            .read = [read](Player&, const Sample& input) { read(input.text); },
+            .check = read == ReadProgress ? [] { RequireSoundProgress(Moment::Started); } : std::function<void()>(),
+            .tour = Tour};
 }
 
 void OpenDatabase(Player&, const Sample& input) {
