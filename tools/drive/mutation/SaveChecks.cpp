@@ -30,9 +30,9 @@ void RequireSoundPasses() {
                 throw DriveError("{} {} has {} stages passed of {}", brief.name, info.mode, passed, info.stageNum);
             if (!records)
                 continue;
-            const auto recorded = std::ranges::count_if(*records | std::views::values, [&](const StageRecord& record) {
-                return record.lv == LevelOf(info.mode);
-            });
+            int recorded = 0;
+            for (int stage = 1; stage <= info.stageNum; ++stage)
+                recorded += StageModel::inst().HasPassed(brief.name, info.mode, stage);
             if (recorded != passed)
                 throw DriveError("{} {} has {} stages passed and {} records", brief.name, info.mode, passed, recorded);
         }
