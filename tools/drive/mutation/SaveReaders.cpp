@@ -3,6 +3,7 @@
 #include "engine/system/Files.h"
 #include "engine/system/Prefs.h"
 #include "engine/system/PrefsDatabase.h"
+#include "framework/config/PrefsDef.h"
 #include "framework/toolbox/PrefsModel.h"
 #include "games/sudoku/model/SudokuPlayRecord.h"
 #include "lobby/model/LobbyModel.h"
@@ -58,9 +59,13 @@ std::string TextOf(const PrefsDatabase::Value& value) {
     return std::visit([](const auto& held) { return fmt::to_string(held); }, value);
 }
 
+// The first start of this version turns the hints that an older one sold into coins, so a save holds them only
+// before that: only the input that changes them keeps them.
 void PutIntoSave(Player&, const Sample& input) {
     Prefs::DeleteAll();
     for (const auto& [key, value] : PlayedSave().values) {
+        if (key == PrefsDef::TIPS_CNT && key != input.place)
+            continue;
         const std::string text = key == input.place ? input.text : TextOf(value);
         const auto number = std::holds_alternative<int>(value) ? ParseInt(text) : std::nullopt;
         number ? Prefs::SetInt(key, *number) : Prefs::SetString(key, text);
