@@ -115,6 +115,7 @@ public:
 private:
     void InitModel();
     void InitUuid();
+    void BoundRecord();
     void TipCnt2Gold();
     void InitLevelData();
     void GoldChangeHandle(bool saveToRemote);
