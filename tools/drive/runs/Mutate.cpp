@@ -17,6 +17,7 @@ constexpr int MOST_FAULTS = 5;
 constexpr int REFUSED_TOUR_RARITY = 5;
 constexpr std::string_view ACCEPTED = "accepted";
 constexpr std::string_view REFUSED = "refused";
+constexpr std::string_view CUT_SHORT = "cut short";
 
 // Puts one reader to the test. An input follows from the seed and its number, so any can be made again.
 class Trial {
@@ -37,8 +38,8 @@ public:
         int tours = 0;
         for (; tours < std::ssize(_toTour) && _faults < MOST_FAULTS; ++tours)
             Tour(_toTour[tours], report);
-        report(fmt::format("{} {} inputs, {} accepted, {} in a new app, {} faults", _reader.name, _next - _options.from,
-                           _accepted, tours, _faults));
+        report(fmt::format("{} {} inputs, {} accepted, {} in a new app ({} cut short by a refusal), {} faults",
+                           _reader.name, _next - _options.from, _accepted, tours, _cutShort, _faults));
     }
 
 private:
@@ -70,7 +71,7 @@ private:
     }
 
     // The app must carry out every step of the tour and leave sound progress. Only where it has refused a damaged
-    // value with an error may a step fail, and the tour ends there.
+    // value with an error may a step fail, and the tour ends there. Gives whether it went to the end.
     bool UseNewApp(Player& player, const Sample& input) const {
         try {
             Try(player, _reader.tour, input);
@@ -82,7 +83,7 @@ private:
             return false;
         }
         RequireSoundProgress(Moment::Played);
-        return player.witness.errors.added() == 0;
+        return true;
     }
 
     // Mutated addresses must not reach the network.
@@ -136,10 +137,12 @@ private:
     }
 
     void Tour(int number, const Report& report) {
-        const Outcome outcome = WithPlayer([&](Player& player, const Report&) {
+        const Outcome outcome = WithPlayer([&](Player& player, const Report& cut) {
             ExpectProgressWithin(HANG_SECONDS);
-            UseNewApp(player, Input(number));
+            if (!UseNewApp(player, Input(number)))
+                cut(std::string(CUT_SHORT));
         });
+        _cutShort += std::ranges::count(outcome.lines, CUT_SHORT);
         if (!outcome.failure.empty())
             Blame(number, outcome.failure, report);
     }
@@ -161,6 +164,7 @@ private:
     std::vector<int> _toTour;
     int _next;
     int _accepted = 0;
+    int _cutShort = 0;
     int _faults = 0;
 };
 
