@@ -31,17 +31,41 @@ void TrimGame(const GameBrief& brief, const StageModel::Records& records) {
         StageModel::inst().DeleteRecord(brief.name, record.lv, record.stg, true);
 }
 
-// A pass count is only ever raised one stage at a time, so one outside 0 to the mode's stages is a damaged save.
+int CountRecorded(GameName game, const LevelInfo& info) {
+    int recorded = 0;
+    for (int stage = 1; stage <= info.stageNum; ++stage)
+        recorded += StageModel::inst().HasPassed(game, info.mode, stage);
+    return recorded;
+}
+
+// With 0 seconds, as an old version's passes are recorded.
+void RecordFirstUnrecorded(GameName game, const LevelInfo& info, int count) {
+    for (int stage = 1; count > 0 && stage <= info.stageNum; ++stage) {
+        if (StageModel::inst().HasPassed(game, info.mode, stage))
+            continue;
+        StageModel::inst().UpdateRecord(game, LevelOf(info.mode), stage, 0);
+        --count;
+    }
+}
+
+// A pass count is only ever raised one stage at a time, and together with a record of that stage. So one outside 0
+// to the mode's stages, or one that its records do not bear out, is a damaged save. A record proves its pass; a pass
+// that has lost its record gets one.
 void BoundPassCounts(const GameBrief& brief) {
     LobbyModel& lobby = LobbyModel::inst();
+    const bool keepsRecords = StageModel::inst().GetAllRecord(brief.name) != nullptr;
     for (const LevelInfo& info : brief.arrInfos) {
         const int passed = lobby.GetPassStageNum(brief.name, info.mode);
         const int bounded = std::clamp(passed, 0, info.stageNum);
-        if (passed == bounded)
+        const int recorded = keepsRecords ? CountRecorded(brief.name, info) : bounded;
+        const int kept = std::max(bounded, recorded);
+        if (passed == kept && recorded == kept)
             continue;
-        Log::Warning("@ProgressRepair {} {} had {} stages passed of {}; it keeps {}", brief.name, info.mode, passed,
-                     info.stageNum, bounded);
-        lobby.SavePassStageNum(brief.name, info.mode, bounded, true);
+        Log::Warning("@ProgressRepair {} {} had {} stages passed of {}, {} of them recorded; it keeps {}", brief.name,
+                     info.mode, passed, info.stageNum, recorded, kept);
+        if (passed != kept)
+            lobby.SavePassStageNum(brief.name, info.mode, kept, true);
+        RecordFirstUnrecorded(brief.name, info, kept - recorded);
     }
 }
 

@@ -9,7 +9,8 @@ public:
     static void CountPassesOnce();
     // An old version counted tangram passes without writing their records.
     static void RestoreTangramRecordsOnce();
-    // Forgets the stages and modes that the catalogue no longer has, and bounds each mode's pass count by its stages.
+    // Forgets the stages and modes that the catalogue no longer has, bounds each mode's pass count by its stages, and
+    // makes it agree with the mode's records.
     static void TrimRecords();
     // Level and experience are never saved: they follow from the passed stages.
     static void RecomputeLevel();

@@ -1,5 +1,7 @@
 #include "progression/model/CharModel.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/system/Prefs.h"
@@ -44,6 +46,7 @@ CharModel& CharModel::inst() {
 void CharModel::InitModel() {
     InitUuid();
     _gold = Prefs::GetInt(PrefsDef::GOLD);
+    BoundRecord();
     TipCnt2Gold();
     _lastRewardDay = Prefs::GetInt(PrefsDef::LAST_REWARD_TIME);
     rewardDayCount = Prefs::GetInt(PrefsDef::REWARD_DAY_COUNT);
@@ -60,6 +63,23 @@ void CharModel::InitUuid() {
     if (!Prefs::HasKey(PrefsDef::UUID))
         Prefs::SetString(PrefsDef::UUID, NewUuid());
     _uuid = Prefs::GetString(PrefsDef::UUID);
+}
+
+// Coins are spent down to 0 at most, and a free hint is used only while one is left, so a value outside those bounds
+// is a damaged save. It is bounded and saved, and so logged once. Any balance from 0 up is safe to grant to, as
+// grants stop above MAX_BALANCE_FOR_GRANT.
+void CharModel::BoundRecord() {
+    if (_gold < 0) {
+        Log::Warning("@CharModel the balance was {} coins; it keeps 0", _gold);
+        _gold = 0;
+        Prefs::SetInt(PrefsDef::GOLD, _gold);
+    }
+    const int used = FreeTipCnt();
+    const int bounded = std::clamp(used, 0, GlobalData::FREE_TIP_CNT);
+    if (used == bounded)
+        return;
+    Log::Warning("@CharModel {} free hints of {} had been used; it keeps {}", used, GlobalData::FREE_TIP_CNT, bounded);
+    Prefs::SetInt(PrefsDef::FREE_TIPS_USED_CNT, bounded);
 }
 
 // Older versions sold hints instead of coins.

@@ -44,6 +44,8 @@ struct CharLevelStruct {
 class CharModel : public ModelBase {
 public:
     static CharModel& inst();
+    // Reads the player from the store. The app has one, `inst`.
+    CharModel() { InitModel(); }
 
     int gold() const { return _gold; }
     // Refuses a negative grant with an error, and an absurdly large one silently.
@@ -111,10 +113,9 @@ public:
     bool isFirstAwake = false;
 
 private:
-    CharModel() { InitModel(); }
-
     void InitModel();
     void InitUuid();
+    void BoundRecord();
     void TipCnt2Gold();
     void InitLevelData();
     void GoldChangeHandle(bool saveToRemote);

@@ -105,6 +105,30 @@ TEST_F(Progress, ADamagedPassCountIsBoundedByItsModeBeforeTheLevelFollowsIt) {
     EXPECT_GT(player.level(), 1);
 }
 
+TEST_F(Progress, APassCountThatItsRecordsDoNotBearOutIsMadeToAgreeWithThem) {
+    const struct {
+        GameName game;
+        int recorded;
+        int stored;
+        int kept;
+    } cases[] = {{PLUMBER, 3, 5, 5}, {FLOW, 4, 1, 4}, {COLOR_FILL, 0, 2, 2}, {ONE_LINE, 3, 3, 3}};
+    for (const auto& [game, recorded, stored, kept] : cases) {
+        Pass(game, EASY, recorded);
+        lobby.SavePassStageNum(game, EASY, stored, true);
+    }
+    const std::string sound = Prefs::GetString("oneLine");
+    ProgressRepair::TrimRecords();
+    ProgressRepair::TrimRecords();
+    const StageModel reloaded;
+    for (const auto& [game, recorded, stored, kept] : cases) {
+        EXPECT_EQ(lobby.GetPassStageNum(game, EASY), kept) << EnumName(game);
+        EXPECT_EQ(reloaded.CountRecords(game), kept) << EnumName(game);
+        EXPECT_TRUE(kept == 0 || reloaded.HasPassed(game, EASY, kept)) << EnumName(game);
+    }
+    EXPECT_EQ(log.warnings.size(), 3);
+    EXPECT_EQ(Prefs::GetString("oneLine"), sound);
+}
+
 TEST_F(Progress, RepairsAnOldSaveOnlyOnce) {
     Pass(PLUMBER, EASY, 4);
     Prefs::SetInt("PassPLUMBER_EASY", 9);

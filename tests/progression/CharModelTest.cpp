@@ -53,6 +53,41 @@ TEST(CharModel, TurnsAnOldSavesHintsIntoCoinsAndIgnoresAnUnknownTheme) {
     EXPECT_THAT(Prefs::GetString("uuid"), testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
 }
 
+struct StoredRecord {
+    int gold;
+    int freeTipsUsed;
+    int keptGold;
+    int keptFreeTipsUsed;
+};
+
+void PrintTo(const StoredRecord& record, std::ostream* out) {
+    *out << record.gold << " coins, " << record.freeTipsUsed << " free hints used";
+}
+
+class DamagedRecord : public testing::TestWithParam<StoredRecord> {};
+
+// Coins are spent down to 0 at most, and a free hint is used only while one is left.
+TEST_P(DamagedRecord, IsBoundedAtStartAndLoggedOnceForEachValue) {
+    const auto [gold, used, keptGold, keptUsed] = GetParam();
+    Prefs::SetInt("gold", gold);
+    Prefs::SetInt("freeTipsUsedCnt", used);
+    LogCapture log;
+    const CharModel& player = CharModel::inst();
+    EXPECT_EQ(player.gold(), keptGold);
+    EXPECT_EQ(Prefs::GetInt("gold"), keptGold);
+    EXPECT_EQ(player.FreeTipCnt(), keptUsed);
+    EXPECT_EQ(log.warnings.size(), (gold != keptGold) + (used != keptUsed));
+    log.warnings.clear();
+    const CharModel again;
+    EXPECT_EQ(again.gold(), keptGold);
+    EXPECT_THAT(log.warnings, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, DamagedRecord,
+                         testing::Values(StoredRecord{-2147483647 - 1, 1, 0, 1}, StoredRecord{-1, -5, 0, 0},
+                                         StoredRecord{500, 1000, 500, 3}, StoredRecord{2147483647, 3, 2147483647, 3},
+                                         StoredRecord{0, 0, 0, 0}));
+
 TEST(CharModel, GainsOneLevelAtATimeAndNoneAtTheTop) {
     CharModel& player = CharModel::inst();
     player.SetLevel(8); // Needs 100.

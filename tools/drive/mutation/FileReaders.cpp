@@ -19,6 +19,7 @@
 #include "teaser/text/FileControl.h"
 #include "teaser/text/Localizator.h"
 #include "tools/drive/mutation/Reader.h"
+#include "tools/drive/mutation/SaveChecks.h"
 
 namespace mirvel::drive {
 namespace {
@@ -36,6 +37,13 @@ Sample Shipped(const std::string& file) {
     return text ? Sample{file, *text} : throw DriveError("{}", text.error());
 }
 
+// The table must leave start-up with sound progress.
+void StartAndPlay(Player& player, std::string_view commands) {
+    player.Launch();
+    RequireSoundProgress(Moment::Started);
+    PlayCommands(player, commands);
+}
+
 void Hide(Player& player, const Sample& input) {
     player.HideResource(input.place, input.text);
 }
@@ -45,7 +53,7 @@ Reader File(const std::string& file, void (*read)(const std::string& text), cons
             .samples = [file] { return std::vector{Shipped(file)}; },
             .put = Hide,
             .read = [read](Player&, const Sample& input) { read(input.text); },
-            .tour = tour ? [tour](Player& player, const Sample&) { TryCommands(player, tour); } : Reader::Step()};
+            .tour = tour ? [tour](Player& player, const Sample&) { StartAndPlay(player, tour); } : Reader::Step()};
 }
 
 // All files "Langue/<code>_<kind>.xml".
@@ -68,7 +76,7 @@ Reader Language(const std::string& kind) {
     };
     const auto tour = [codeOf](Player& player, const Sample& input) {
         Prefs::SetString(LangueModel::PREFS_KEY_LANGUE, codeOf(input));
-        TryCommands(player, TEXT_TOUR);
+        PlayCommands(player, TEXT_TOUR);
     };
     return {.name = "language/" + kind, .samples = samples, .put = Hide, .read = read, .tour = tour};
 }

@@ -32,13 +32,9 @@ std::function<std::vector<Sample>()> Texts(std::vector<std::string> texts) {
     return [samples] { return samples; };
 }
 
-void TryCommands(Player& player, std::string_view commands) {
+void PlayCommands(Player& player, std::string_view commands) {
     for (const ScriptLine& line : ParseScript(commands)) {
-        try {
-            RunCommand(player, line);
-        } catch (const DriveError& error) {
-            Log::Error("skipped: {}", error.what());
-        }
+        RunCommand(player, line);
         player.Look();
     }
 }

@@ -27,6 +27,8 @@ struct Reader {
     std::function<std::vector<Sample>()> samples;
     Step put; // Optional: leaves the input where the app will find it.
     Step read;
+    // Optional: what an accepted input must have left. A fault throws a DriveError.
+    std::function<void()> check;
     Needs needs = Needs::Nothing;
     // Optional, and only for some inputs: starts a new app on what `put` has left, and uses it.
     Step tour;
@@ -48,7 +50,7 @@ bool Accepted(const Result<T>& parsed) {
     return static_cast<bool>(parsed);
 }
 
-// Plays script commands, drawing the screen after each. One that cannot be carried out on damaged data is skipped.
-void TryCommands(Player& player, std::string_view commands);
+// Plays script commands, drawing the screen after each. One that cannot be carried out is a fault.
+void PlayCommands(Player& player, std::string_view commands);
 
 } // namespace mirvel::drive

@@ -3,16 +3,19 @@
 #include "engine/system/Files.h"
 #include "engine/system/Prefs.h"
 #include "engine/system/PrefsDatabase.h"
+#include "framework/config/PrefsDef.h"
 #include "framework/toolbox/PrefsModel.h"
 #include "games/sudoku/model/SudokuPlayRecord.h"
 #include "lobby/model/LobbyModel.h"
 #include "lobby/model/ProgressRepair.h"
 #include "lobby/model/StageModel.h"
 #include "platform/gate/JPrivacyPolicy.h"
+#include "progression/model/CharModel.h"
 #include "progression/model/DailyDataModel.h"
 #include "progression/model/brain/BrainModel.h"
 #include "progression/model/mission/MissionInfo.h"
 #include "tools/drive/mutation/Reader.h"
+#include "tools/drive/mutation/SaveChecks.h"
 #include "tools/drive/player/Isolation.h"
 #include "tools/drive/script/Script.h"
 
@@ -56,9 +59,13 @@ std::string TextOf(const PrefsDatabase::Value& value) {
     return std::visit([](const auto& held) { return fmt::to_string(held); }, value);
 }
 
+// The first start of this version turns the hints that an older one sold into coins, so a save holds them only
+// before that: only the input that changes them keeps them.
 void PutIntoSave(Player&, const Sample& input) {
     Prefs::DeleteAll();
     for (const auto& [key, value] : PlayedSave().values) {
+        if (key == PrefsDef::TIPS_CNT && key != input.place)
+            continue;
         const std::string text = key == input.place ? input.text : TextOf(value);
         const auto number = std::holds_alternative<int>(value) ? ParseInt(text) : std::nullopt;
         number ? Prefs::SetInt(key, *number) : Prefs::SetString(key, text);
@@ -70,7 +77,9 @@ void ReadProgress(const std::string&) {
     LobbyModel& lobby = LobbyModel::inst();
     if (lobby.lstGames().empty())
         lobby.Init4Dev();
-    // The records are read once in an instance's life.
+    // The player and the records are read once in an instance's life.
+    std::destroy_at(&CharModel::inst());
+    std::construct_at(&CharModel::inst());
     std::destroy_at(&StageModel::inst());
     std::construct_at(&StageModel::inst());
     ProgressRepair::CountPassesOnce();
@@ -88,7 +97,8 @@ void Tour(Player& player, const Sample&) {
     if (asks)
         player.Tap(GATE_AGREE);
     player.WaitForWindow(WindowId::LOBBY);
-    TryCommands(player, fmt::format("tap FrontPage/Page/Puzzles; {}", TOUR));
+    RequireSoundProgress(Moment::Started);
+    PlayCommands(player, fmt::format("tap FrontPage/Page/Puzzles; {}", TOUR));
 }
 
 // The values in which the mark occurs; without a mark, all that are no record.
@@ -102,8 +112,12 @@ Reader Saved(const std::string& name, std::string_view mark, void (*read)(const 
         }
         return found;
     };
-    return {"save/" + name, samples, PutIntoSave, [read](Player&, const Sample& input) { read(input.text); },
-            Needs::Nothing, Tour};
+    return {.name = "save/" + name,
+            .samples = samples,
+            .put = PutIntoSave,
+            .read = [read](Player&, const Sample& input) { read(input.text); },
+            .check = read == ReadProgress ? [] { RequireSoundProgress(Moment::Started); } : std::function<void()>(),
+            .tour = Tour};
 }
 
 void OpenDatabase(Player&, const Sample& input) {

@@ -11,13 +11,19 @@ namespace mirvel::drive {
 // Things of one kind that have happened and that nobody has asked about yet.
 class Happenings {
 public:
-    void Add(std::string text) { _texts.push_back(std::move(text)); }
+    void Add(std::string text) {
+        _texts.push_back(std::move(text));
+        ++_added;
+    }
     // Counts those that contain the part, and forgets them.
     int Take(std::string_view part);
     const std::vector<std::string>& all() const { return _texts; }
+    // Those that were asked about too.
+    int added() const { return _added; }
 
 private:
     std::vector<std::string> _texts;
+    int _added = 0;
 };
 
 // Notes what the app tells the outside world.

@@ -3,6 +3,7 @@
 #include "engine/system/Files.h"
 #include "tools/drive/mutation/Mutator.h"
 #include "tools/drive/mutation/Reader.h"
+#include "tools/drive/mutation/SaveChecks.h"
 #include "tools/drive/player/Isolation.h"
 #include "tools/drive/runs/Runs.h"
 
@@ -16,6 +17,7 @@ constexpr int MOST_FAULTS = 5;
 constexpr int REFUSED_TOUR_RARITY = 5;
 constexpr std::string_view ACCEPTED = "accepted";
 constexpr std::string_view REFUSED = "refused";
+constexpr std::string_view CUT_SHORT = "cut short";
 
 // Puts one reader to the test. An input follows from the seed and its number, so any can be made again.
 class Trial {
@@ -28,16 +30,16 @@ public:
 
     // Reports each fault, and last the summary.
     void Run(const Report& report) {
-        RequireSoundInputPasses(_reader.read, _reader.needs == Needs::App);
+        RequireSoundInputPasses(&Trial::Read, _reader.needs == Needs::App);
         if (_reader.tour)
-            RequireSoundInputPasses(_reader.tour, false);
+            RequireSoundInputPasses(&Trial::UseNewApp, false);
         while (_next < end() && _faults < MOST_FAULTS)
             ReadUntilFault(report);
         int tours = 0;
         for (; tours < std::ssize(_toTour) && _faults < MOST_FAULTS; ++tours)
             Tour(_toTour[tours], report);
-        report(fmt::format("{} {} inputs, {} accepted, {} in a new app, {} faults", _reader.name, _next - _options.from,
-                           _accepted, tours, _faults));
+        report(fmt::format("{} {} inputs, {} accepted, {} in a new app ({} cut short by a refusal), {} faults",
+                           _reader.name, _next - _options.from, _accepted, tours, _cutShort, _faults));
     }
 
 private:
@@ -60,6 +62,30 @@ private:
         return player.witness.errors.all().empty();
     }
 
+    // Gives whether the input was accepted, after checking what an accepted one has left.
+    bool Read(Player& player, const Sample& input) const {
+        const bool accepted = Try(player, _reader.read, input);
+        if (accepted && _reader.check)
+            _reader.check();
+        return accepted;
+    }
+
+    // The app must carry out every step of the tour and leave sound progress. Only where it has refused a damaged
+    // value with an error may a step fail, and the tour ends there. Gives whether it went to the end.
+    bool UseNewApp(Player& player, const Sample& input) const {
+        try {
+            Try(player, _reader.tour, input);
+        } catch (const DriveError&) {
+            if (!player.witness.exceptions.all().empty())
+                throw DriveError("exception: {}", player.witness.exceptions.all().front());
+            if (player.witness.errors.added() == 0)
+                throw;
+            return false;
+        }
+        RequireSoundProgress(Moment::Played);
+        return true;
+    }
+
     // Mutated addresses must not reach the network.
     static Outcome WithPlayer(const std::function<void(Player&, const Report&)>& play) {
         const ScratchFolder save;
@@ -72,11 +98,11 @@ private:
     }
 
     // A reader that refused everything would pass without having been tested.
-    void RequireSoundInputPasses(const Reader::Step& step, bool inApp) const {
+    void RequireSoundInputPasses(bool (Trial::*step)(Player&, const Sample&) const, bool inApp) const {
         const Outcome outcome = WithPlayer([&](Player& player, const Report&) {
             if (inApp)
                 player.Launch();
-            Try(player, step, _samples.front());
+            (this->*step)(player, _samples.front());
             player.RequireNoErrors();
         });
         if (!outcome.failure.empty())
@@ -88,7 +114,7 @@ private:
             player.Launch();
         for (int number = _next; number < end(); ++number) {
             ExpectProgressWithin(HANG_SECONDS);
-            report(std::string(Try(player, _reader.read, Input(number)) ? ACCEPTED : REFUSED));
+            report(std::string(Read(player, Input(number)) ? ACCEPTED : REFUSED));
         }
     }
 
@@ -111,10 +137,12 @@ private:
     }
 
     void Tour(int number, const Report& report) {
-        const Outcome outcome = WithPlayer([&](Player& player, const Report&) {
+        const Outcome outcome = WithPlayer([&](Player& player, const Report& cut) {
             ExpectProgressWithin(HANG_SECONDS);
-            Try(player, _reader.tour, Input(number));
+            if (!UseNewApp(player, Input(number)))
+                cut(std::string(CUT_SHORT));
         });
+        _cutShort += std::ranges::count(outcome.lines, CUT_SHORT);
         if (!outcome.failure.empty())
             Blame(number, outcome.failure, report);
     }
@@ -136,6 +164,7 @@ private:
     std::vector<int> _toTour;
     int _next;
     int _accepted = 0;
+    int _cutShort = 0;
     int _faults = 0;
 };
 
