@@ -71,6 +71,7 @@ TEST_F(GalleryChecks, ATitleMustKeepClearOfTheControlsBesideIt) {
         {"Einstellungen", "pill", "root/fixture/bar/txtTitle crowds root/fixture/bar/frmCoin"},
         {"Einstellungen", "button", "root/fixture/bar/txtTitle crowds root/fixture/bar/btnNext"},
         {"Einstellungen", "hidden button", ""},
+        {"Einstellungen", "withdrawn button", ""},
         {"Einstellungen", "plain picture", ""},
         {"Einstellungen", "ground under the title", ""},
         {"Einstellungen", "button over the whole bar", ""},
@@ -81,8 +82,12 @@ TEST_F(GalleryChecks, ATitleMustKeepClearOfTheControlsBesideIt) {
         const std::string_view kind = beside;
         if (kind == "pill")
             AddBox<Button>(AddBox(bar, "frmCoin", right), "btnAddCoin", {11, 10, 44, 44});
-        else if (kind == "button" || kind == "hidden button")
-            AddBox<Button>(bar, "btnNext", right).SetVisible(kind == "button");
+        else if (kind == "button")
+            AddBox<Button>(bar, "btnNext", right);
+        else if (kind == "hidden button")
+            AddBox<Button>(bar, "btnNext", right).SetVisible(false);
+        else if (kind == "withdrawn button")
+            AddBox<Button>(bar, "btnNext", right).SetTouchable(false);
         else if (kind == "plain picture")
             AddBox<Graph>(bar, "imgStar", right);
         else if (kind == "ground under the title")

@@ -123,9 +123,10 @@ void CheckSceneEdges(const widgets::Text& text, const Report& report) {
         report(fmt::format("{} runs past the screen: {}", path, text.text));
 }
 
+// What shows a button that takes touches. An entrance that waits for its offer, untouchable and empty, is none.
 bool IsControl(Element& element) {
     bool control = false;
-    VisitShown(element, [&](Element& inside) { control = control || inside.As<Button>(); });
+    VisitShown(element, [&](Element& inside) { control = control || (inside.As<Button>() && inside.touchable()); });
     return control;
 }
 
