@@ -1,3 +1,5 @@
+#include "engine/widgets/Text.h"
+#include "engine/widgets/WidgetCanvas.h"
 #include "tests/flows/AppTest.h"
 #include "tools/drive/runs/Runs.h"
 #include "ui/toolkit/Controls.h"
@@ -46,10 +48,10 @@ protected:
     }
 
     // The flaws of the fixture alone, whatever the front page beneath it shows.
-    static std::vector<std::string> FixtureFlaws() {
+    static std::vector<std::string> FixtureFlaws(std::string_view start = "root/fixture") {
         std::vector<std::string> flaws;
         for (std::string& flaw : drive::ScreenFlaws()) {
-            if (flaw.starts_with("root/fixture"))
+            if (flaw.starts_with(start))
                 flaws.push_back(std::move(flaw));
         }
         return flaws;
@@ -170,6 +172,23 @@ TEST_F(GalleryChecks, ATextMustNotRunPastTheScreen) {
             << where;
         fixture->DisposeChildren();
     }
+}
+
+TEST_F(GalleryChecks, ASceneTextMustNotRunPastAClippingWidgetOrTheScreen) {
+    SceneObject& canvas = widgets::WidgetCanvas::Create("sceneFixture", 10).object();
+    auto& clip = widgets::Create<widgets::Widget>(canvas, "clip", {.size = {300, 120}});
+    clip.clipsChildren = true;
+    const auto addText = [](SceneObject& parent, std::string name, Vec2 at, std::string text) {
+        widgets::Create<widgets::Text>(parent, std::move(name), {.position = at, .size = {0, 60}}).text =
+            std::move(text);
+    };
+    addText(clip.object(), "txtInside", {0, 0}, "Spiel");
+    addText(clip.object(), "txtPast", {150, 0}, "Spielstand");
+    addText(clip.object(), "txtHidden", {400, 0}, "Spielstand");
+    addText(canvas, "txtEdge", {300, 0}, "Einstellungen");
+    EXPECT_THAT(FixtureFlaws("sceneFixture"),
+                testing::UnorderedElementsAre("sceneFixture/clip/txtPast runs past sceneFixture/clip: Spielstand",
+                                              "sceneFixture/txtEdge runs past the screen: Einstellungen"));
 }
 
 } // namespace
