@@ -1,7 +1,9 @@
 #include "UI/Sudoku/Candidate.h"
 #include "engine/core/Format.h"
+#include "engine/loop/Layer.h"
 #include "engine/system/Prefs.h"
 #include "engine/system/Resources.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
 #include "framework/config/PrefsDef.h"
 #include "framework/game/GameTheme.h"
@@ -54,6 +56,107 @@ bool IsSudokuNote(const Element& element) {
     return element.parent() && element.parent()->As<UI::Sudoku::UICandidate>();
 }
 
+// A line is higher than its letters, so lines may reach this far (in ems) past an edge above and below.
+constexpr float LINE_SLACK_EM = 0.15f;
+// How far letters may reach past an edge across, in screen units.
+constexpr float EDGE_TOLERANCE = 1;
+
+// The sides of an area that cut off what runs past them.
+struct Edges {
+    bool across = true, upDown = true;
+};
+
+// True when some of the lines show in the area and some reach out of it on a side that cuts. Lines wholly
+// outside are hidden, as what a list has scrolled away or a panel that waits off the screen.
+bool RunsPast(const Rect& lines, const Rect& area, Edges edges, float em) {
+    const float slack = em * LINE_SLACK_EM;
+    return lines.Overlaps(area) &&
+           ((edges.across && (lines.x < area.x - EDGE_TOLERANCE || lines.right() > area.right() + EDGE_TOLERANCE)) ||
+            (edges.upDown && (lines.y < area.y - slack || lines.bottom() > area.bottom() + slack)));
+}
+
+// What a list scrolls along is only scrolled away, by its own edges and by the screen's; across, it is cut.
+Edges Without(Edges edges, bool scrolls, bool vertically) {
+    if (scrolls && vertically)
+        edges.upDown = false;
+    else if (scrolls)
+        edges.across = false;
+    return edges;
+}
+
+// Past its own box is Overflows; this is past the screen and the parents that clip it.
+void CheckEdges(Element& element, const Rect& lines, float em, const std::string& text, const Report& report) {
+    Edges screen;
+    for (const Component* parent = element.parent(); parent; parent = parent->parent()) {
+        const ScrollPane* pane = parent->scrollPane();
+        const bool vertically = pane && pane->axis() == ScrollAxis::Vertical;
+        if (parent->clipped && RunsPast(lines, parent->RootBounds(), Without({}, pane, vertically), em))
+            report(fmt::format("{} runs past {}: {}", PathOf(element), PathOf(*parent), text));
+        screen = Without(screen, pane, vertically);
+    }
+    if (RunsPast(lines, Rect::At({}, UIRoot::inst().size()), screen, em))
+        report(fmt::format("{} runs past the screen: {}", PathOf(element), text));
+}
+
+// The same for a text of a scene, whose screen has y up.
+void CheckSceneEdges(const widgets::Text& text, const Report& report) {
+    if (text.text.empty())
+        return;
+    const Rect own = text.rect();
+    const TextLayout::Ref layout = text.layout();
+    const Affine fromTopLeft{{1, 0}, {0, -1}, {own.x, own.y + own.height}};
+    const Affine toScreen = Screen::FLIP_Y * text.object().localToWorld() * fromTopLeft;
+    const Rect lines = toScreen.Bounds(
+        Rect::At(layout->OriginIn(Rect::At({}, own.size()), text.style.align, text.valign), layout->size()));
+    const float em = text.style.size * ScaleOf(toScreen);
+    const std::string path = text.object().path();
+    Edges screen;
+    for (const SceneObject* parent = text.object().parent(); parent; parent = parent->parent()) {
+        const widgets::Widget* widget = parent->Get<widgets::Widget>();
+        const bool scrolls = parent->Get<widgets::ScrollView>();
+        if (widget && widget->clipsChildren &&
+            RunsPast(lines, Screen::FLIP_Y.Bounds(widget->screenRect()), Without({}, scrolls, true), em))
+            report(fmt::format("{} runs past {}: {}", path, parent->path(), text.text));
+        screen = Without(screen, scrolls, true);
+    }
+    if (RunsPast(lines, Rect::At({}, Screen::SIZE), screen, em))
+        report(fmt::format("{} runs past the screen: {}", path, text.text));
+}
+
+// What shows a button that takes touches. An entrance that waits for its offer, untouchable and empty, is none.
+bool IsControl(Element& element) {
+    bool control = false;
+    VisitShown(element, [&](Element& inside) { control = control || (inside.As<Button>() && inside.touchable()); });
+    return control;
+}
+
+// The heading of a window, a dialog or a bar; not a button's own title.
+bool IsWindowTitle(const Element& element) {
+    static const std::set<std::string, std::less<>> TITLES{"title", "txtTitle", "lblTitle"};
+    return TITLES.contains(element.name) && element.parent() && !element.parent()->As<Button>();
+}
+
+// A title stays this far (in ems) clear of the controls beside it, or it crowds them.
+constexpr float TITLE_CLEARANCE_EM = 0.5f;
+
+void CheckTitle(Element& title, const Rect& lines, float em, const std::string& text, const Report& report) {
+    const float clearance = em * TITLE_CLEARANCE_EM;
+    const Rect room{lines.x - clearance, lines.y, lines.width + 2 * clearance, lines.height};
+    for (Element* beside : title.parent()->children()) {
+        // What lies wholly around the title is its ground, or a layer over the whole; neither is beside it.
+        const Rect box = beside->RootBounds();
+        const Rect own = title.RootBounds();
+        const bool around =
+            box.x <= own.x && box.y <= own.y && box.right() >= own.right() && box.bottom() >= own.bottom();
+        if (beside == &title || around || !beside->IsShown() || !IsControl(*beside))
+            continue;
+        if (room.Overlaps(box)) {
+            const float gap = std::max(box.x - lines.right(), lines.x - box.right());
+            report(fmt::format("{} crowds {}, {:.0f} from it: {}", PathOf(title), PathOf(*beside), gap, text));
+        }
+    }
+}
+
 void CheckScreen(const Report& report) {
     VisitShown(UIRoot::inst(), [&](Element& element) {
         auto* field = element.As<TextField>();
@@ -62,6 +165,13 @@ void CheckScreen(const Report& report) {
         CheckText(PathOf(element), field->text(), *field->layout(), field->Overflows(), report);
         if (!IsSudokuNote(element))
             CheckLetters(PathOf(element), field->text(), *field->layout(), ScaleOf(element.ToRoot()), report);
+        if (field->text().empty())
+            return;
+        const Rect lines = element.ToRoot().Bounds(field->TextBox());
+        const float em = field->fontSize() * ScaleOf(element.ToRoot());
+        CheckEdges(element, lines, em, field->text(), report);
+        if (IsWindowTitle(element))
+            CheckTitle(element, lines, em, field->text(), report);
     });
     for (const SceneObject* root : SceneObject::Roots()) {
         for (const widgets::Text* text : root->GetAllInChildren<widgets::Text>()) {
@@ -75,11 +185,22 @@ void CheckScreen(const Report& report) {
             if (box.height > 0)
                 CheckLetters(text->object().path(), text->text, *text->layout(), text->screenRect().height / box.height,
                              report);
+            CheckSceneEdges(*text, report);
         }
     }
     for (const std::string& source : LangueModel::inst().untranslated())
         report("a text of the code is untranslated: " + source);
 }
+
+} // namespace
+
+std::vector<std::string> ScreenFlaws() {
+    std::vector<std::string> flaws;
+    CheckScreen([&](const std::string& flaw) { flaws.push_back(flaw); });
+    return flaws;
+}
+
+namespace {
 
 void TakeShot(const Shot& shot, const GalleryOptions& gallery, const RunOptions& run, const Report& report) {
     const ScratchFolder save;

@@ -49,6 +49,9 @@ bool RunMonkey(const MonkeyOptions& monkey, const RunOptions& run);
 bool RunMutate(const MutateOptions& mutate, const RunOptions& run);
 bool RunKill(uint64_t seed, int times, const RunOptions& run);
 bool RunBench(const std::string& only);
+// The flaws of the texts on the screen now, as the gallery reports them: clipped by their boxes, the screen or a
+// clipping parent, lacking glyphs, too small, untranslated, or a title that crowds a control beside it.
+std::vector<std::string> ScreenFlaws();
 bool RunLook(const std::string& item, const std::filesystem::path& picture, const std::vector<std::string>& settings);
 // Script commands given on the command line.
 bool RunInline(const std::string& commands, const RunOptions& run);

@@ -25,6 +25,8 @@ public:
     Vec2 textSize() { return layout()->size(); }
     // True when the text does not fit its box even at its smallest.
     bool Overflows();
+    // Where the lines are drawn, in the field's own space; it may reach past the box.
+    Rect TextBox() { return Rect::At(OriginOf(*layout()), textSize()); }
 
     void DrawContent(Canvas& canvas) override;
     bool SetProperty(std::string_view property, PropertyValue value) override;

@@ -13,6 +13,7 @@ public:
 
     // How far the content is scrolled, from 0 to range() when at rest.
     Vec2 position() const;
+    ScrollAxis axis() const { return _axis; }
     float distance() const { return _distance; }
     float range() const;
     void ScrollTo(float distance, bool animated = false);
