@@ -57,6 +57,12 @@ protected:
         return flaws;
     }
 
+    // The one flaw that a case expects, or none; then the fixture is emptied for the next case.
+    void ExpectFlaw(bool flaw, const std::string& line, std::string_view where) {
+        EXPECT_EQ(FixtureFlaws(), flaw ? std::vector<std::string>{line} : std::vector<std::string>{}) << where;
+        fixture->DisposeChildren();
+    }
+
     Component* fixture = nullptr;
 };
 
@@ -131,11 +137,7 @@ TEST_F(GalleryChecks, ATextMustNotRunPastAClippingParent) {
         Component& clip = AddBox(*fixture, "clip", {20, 300, 300, 120});
         clip.clipped = true;
         AddText(clip, "txtName", at, "Spielstand");
-        EXPECT_EQ(FixtureFlaws(),
-                  flaw ? std::vector<std::string>{"root/fixture/clip/txtName runs past root/fixture/clip: Spielstand"}
-                       : std::vector<std::string>{})
-            << where;
-        fixture->DisposeChildren();
+        ExpectFlaw(flaw, "root/fixture/clip/txtName runs past root/fixture/clip: Spielstand", where);
     }
 }
 
@@ -149,11 +151,7 @@ TEST_F(GalleryChecks, AListCutsAcrossButOnlyScrollsAlongItsAxis) {
         list.MakeScrollable(ScrollAxis::Vertical);
         AddText(list, "txtName", at, "Spielstand");
         AddBox<Graph>(list, "filler", {0, 0, 300, 400});
-        EXPECT_EQ(FixtureFlaws(),
-                  flaw ? std::vector<std::string>{"root/fixture/list/txtName runs past root/fixture/list: Spielstand"}
-                       : std::vector<std::string>{})
-            << where;
-        fixture->DisposeChildren();
+        ExpectFlaw(flaw, "root/fixture/list/txtName runs past root/fixture/list: Spielstand", where);
     }
 }
 
@@ -166,11 +164,7 @@ TEST_F(GalleryChecks, ATextMustNotRunPastTheScreen) {
     };
     for (const auto& [where, at, flaw] : cases) {
         AddText(*fixture, "txtName", at, "Einstellungen");
-        EXPECT_EQ(FixtureFlaws(),
-                  flaw ? std::vector<std::string>{"root/fixture/txtName runs past the screen: Einstellungen"}
-                       : std::vector<std::string>{})
-            << where;
-        fixture->DisposeChildren();
+        ExpectFlaw(flaw, "root/fixture/txtName runs past the screen: Einstellungen", where);
     }
 }
 
